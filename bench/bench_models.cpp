@@ -22,7 +22,7 @@
 #include "data/charts/ManifestChartData.h"
 #include "data/defs/DenDefs.h"
 #include "data/defs/ManifestDef.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"

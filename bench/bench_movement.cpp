@@ -27,7 +27,7 @@
 #include "engine/Transform.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/avatar/AvatarUpdateMessage.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 #include "support/MovementController.h"
 #include "support/Ratio.h"

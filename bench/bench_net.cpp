@@ -37,7 +37,7 @@
 #include "actors/ActorBase.h"
 #include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "net/services/MasterblockService.h"
 
 #include "support/AllocationCounter.h"

@@ -44,7 +44,7 @@
 #include "support/NetworkAvatarTemplate.h"
 #include "support/Ratio.h"
 #include "ui/hud/UI_HUD.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

@@ -39,7 +39,7 @@
 #include "model/UserInfo.h"
 #include "support/NetworkAvatarTemplate.h"
 #include "util/CoreStringExtensions.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/interactive/InteractiveFadingObject.h"
 #include "world/interactive/InteractiveSocial.h"
 

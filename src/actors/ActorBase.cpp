@@ -56,7 +56,8 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/IHud.h"
 // The avatar manager sits in the world layer below; the pets it creates come back as actors.
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
+#include "actors/fx/FX_Colorize.h"
 #include "world/RoomManager.h"
 #include "world/PlayerCamera.h"
 #include "world/audio/SuitAudioPlayer.h"

@@ -31,7 +31,7 @@
 #include "net/requests/AvatarXtHandler.h"
 #include "net/requests/StatusEffectXtHandler.h"
 #include "util/GetLayer.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/FlyingUtils.h"
 #include "world/LevelBase.h"
 #include "world/PlayerCamera.h"

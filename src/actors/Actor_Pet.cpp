@@ -21,7 +21,7 @@
 // The check waits while the avatar viewer window shows the player's animals.
 #include "ui/framework/FeatureWindows.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 
 Engine::MemberTable Actor_Pet::MakeMemberTable() {

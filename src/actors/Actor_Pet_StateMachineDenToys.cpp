@@ -14,7 +14,7 @@
 #include "actors/Actor_Pet_StateMachine.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/Message.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
 #include "engine/Animation.h"
 #include "engine/GameObject.h"

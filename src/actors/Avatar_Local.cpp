@@ -30,7 +30,7 @@
 #include "net/replies/clothing/ClothingMessages.h"
 #include "net/requests/AvatarXtHandler.h"
 #include "util/InvariantNumber.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/FlyingUtils.h"
 #include "world/LevelBase.h"
 #include "world/RoomManager.h"

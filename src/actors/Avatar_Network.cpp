@@ -16,7 +16,7 @@
 #include "net/replies/avatar/AvatarMessages.h"
 #include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "util/InvariantNumber.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 Engine::MemberTable Avatar_Network::MakeMemberTable() {
   return Engine::MemberTableBuilder<Avatar_Network>("Avatar_Network").Base<ActorBase>().Build();

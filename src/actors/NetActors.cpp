@@ -9,7 +9,7 @@
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
 #include "model/PetInfo.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 bool NetActors::LocalAvatarExists() { return Avatar_Local::instance() != nullptr; }
 

@@ -11,7 +11,7 @@
 // the target. A location without a graph logs "_hotSpotLocation.denAINavSystem is NULL for: " +
 // the location's name.
 #include "core/ManagedBehaviour.h"
-#include "dens/DenAIAgentInfo.h"
+#include "world/DenAIAgentInfo.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 

@@ -45,7 +45,7 @@
 
 #include "core/SingletonManagerBase.h"
 #include "engine/MemberTable.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemState.h"
 #include "engine/Object.h"

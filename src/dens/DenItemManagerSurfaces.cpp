@@ -8,7 +8,7 @@
 #include "ui/framework/FeatureWindows.h"
 #include "core/routines/GCR.h"
 #include "data/defs/DenDefs.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenManager.h"
 #include "dens/HotSpotLocation.h"

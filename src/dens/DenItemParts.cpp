@@ -6,7 +6,7 @@
 #include "data/charts/AvatarActionChartData.h"
 #include "data/defs/AvatarLookDefs.h"
 #include "data/defs/DenDefs.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemScale.h"
 #include "dens/DenManager.h"

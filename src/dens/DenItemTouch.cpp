@@ -4,7 +4,7 @@
 #include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
 #include "data/defs/BaseDef.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenManager.h"

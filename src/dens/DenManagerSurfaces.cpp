@@ -4,7 +4,7 @@
 
 #include "core/logging/Dbg.h"
 #include "data/defs/DenDefs.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenManager.h"
 #include "dens/HotSpotLocation.h"

@@ -11,7 +11,7 @@
 #include "data/defs/DenDefs.h"
 #include "dens/DenAI.h"
 #include "dens/DenAI_NavPoint.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenManager.h"

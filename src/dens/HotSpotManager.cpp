@@ -6,7 +6,7 @@
 #include "core/routines/GCR.h"
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/defs/DenDefs.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "dens/HotSpotItem.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"

@@ -19,7 +19,7 @@
 #include "data/defs/AvatarDef.h"
 #include "data/defs/ImageDef.h"
 #include "data/defs/PurchasableDef.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"

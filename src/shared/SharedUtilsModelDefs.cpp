@@ -19,7 +19,7 @@
 #include "data/features/BookDefs.h"
 #include "data/features/InterfaceDefs.h"
 #include "data/features/SocialEventDefs.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

@@ -5,7 +5,7 @@
 #include "social/BuddyInfo.h"
 #include "social/BuddyManager.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 void InstallSocialHooks() {
   auto& env = SharedUtils::AccountEnv();

@@ -8,6 +8,8 @@
 #include "core/logging/Dbg.h"
 #include "data/defs/PurchasableDef.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "core/routines/GCR.h"
 #include "ui/account/UI_PlayerPrefsTutorial.h"
@@ -26,6 +28,8 @@
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/hud/BubbleChat.h"
 #include "ui/hud/UI_Actor.h"
+#include "ui/hud/UI_InteractiveButtons.h"
+#include "ui/hud/UI_LevelGate.h"
 #include "ui/inventory/UI_Btn_InventorySearch.h"
 #include "ui/journey/UI_Window_Facts.h"
 #include "ui/journey/UI_Window_SkarnCam.h"
@@ -45,6 +49,8 @@
 #include "ui/trading/UI_Window_Trade.h"
 #include "ui/trading/UI_Window_Trade_Success.h"
 #include "ui/trading/UI_Window_Trade_Trade2.h"
+#include "util/CoreTransformExtensions.h"
+#include "world/LevelGate.h"
 
 void FeatureWindows::ParentChallengeLoading(bool on) {
   if (UI_Window_ParentChallenge* gate = UI_Window_ParentChallenge::instance()) gate->Loading(on);
@@ -222,4 +228,28 @@ void FeatureWindows::OpenItemHighlight(const std::string& defToHighlight, const 
                                        std::function<void()> buttonAction, const std::string& imageDefId,
                                        const std::string& buttonText, const std::string& titleText) {
   UI_Window_ItemHighlight::OpenWindow(defToHighlight, message, std::move(buttonAction), imageDefId, buttonText, titleText);
+}
+
+void FeatureWindows::ShowActorLoadingSpiral(ActorBase* actor) {
+  if (UI_Actor* overlay = actor->ActorUI()) overlay->EnableLoadingSpiral();
+}
+
+void FeatureWindows::SetNameTagCanvasLayer(const char* layerName) {
+  if (UI_Actor_Canvas* canvas = UI_Actor_Canvas::instance())
+    CoreTransformExtensions::SetLayer(canvas->transform(), Engine::LayerMask::NameToLayer(layerName));
+}
+
+Engine::Transform* FeatureWindows::CreateLevelGateIcon(const Engine::GameObject& iconTemplate, LevelGate* gate,
+                                                       Engine::Transform* parent) {
+  UI_LevelGate* icon = UI_LevelGate::Create(iconTemplate, gate, parent);
+  return icon ? icon->transform() : nullptr;
+}
+
+UI_InteractiveButtonSecretArea* FeatureWindows::GateSecretAreaButton(Engine::GameObject* gate, bool& looked,
+                                                                     Engine::Ref<UI_InteractiveButtonSecretArea>& held) {
+  if (!looked) {
+    looked = true;
+    held = gate->GetComponentInChildren<UI_InteractiveButtonSecretArea>(true);
+  }
+  return held.get();
 }

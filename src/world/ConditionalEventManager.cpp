@@ -18,7 +18,6 @@
 #include "net/connection/ABTestManager.h"
 #include "core/messaging/EventID.h"
 #include "net/replies/InProcessMessages.h"
-#include "social/BuddyManager.h"
 #include "ui/framework/FeatureWindows.h"
 #include "ui/framework/GameUIManager.h"
 #include "ui/framework/KVRTWindow.h"
@@ -28,6 +27,7 @@
 #include "util/SharedUtils.h"
 #include "world/FlyingUtils.h"
 #include "world/RoomManager.h"
+#include "world/ConditionalEventFacts.h"
 
 namespace {
 
@@ -259,7 +259,7 @@ bool ConditionalEventManager::ConditionPassed(const ConditionalEventObject& cond
   }
   if (type == "userInfo_BuddyCount") {
     if (number) {
-      const size_t count = BuddyManager::Buddies().size();
+      const size_t count = ConditionalEventFacts::BuddyCount();
       DBG_LOG("Conditional: Buddy Count Check : " + std::to_string(count));
       if (static_cast<int64_t>(count) > *number) return Pass(event);
     }

@@ -9,8 +9,7 @@
 #include "core/routines/GCR.h"
 #include "data/defs/DenDefs.h"
 #include "data/features/BookDefs.h"
-// The data asset of a den item def, a layer above, is what this loader reads.
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"

@@ -9,8 +9,8 @@
 #include "engine/Shader.h"
 #include "engine/Transform.h"
 #include "util/SharedUtils.h"
-// The flight check reads the local avatar's mover (actors, a higher layer) every frame.
-#include "actors/Avatar_Local.h"
+// The flight check reads the local avatar's mover every frame.
+#include "world/RoomAvatarSeam.h"
 
 namespace {
 
@@ -91,10 +91,10 @@ void LevelBase::OnEnable() {
 }
 
 void LevelBase::Update() {
-  Avatar_Local* avatar = Avatar_Local::instance();
+  const bool local = RoomAvatarSeam::LocalExists();
   Engine::GameObject* parent = cameraColliderParent_.get();
-  if (!avatar || !_worldCollisionFlight || !parent) return;
-  const bool flying = avatar->Mover()->State() == ActorMoverState::Flight;
+  if (!local || !_worldCollisionFlight || !parent) return;
+  const bool flying = RoomAvatarSeam::LocalFlying();
   if (parent->activeSelf() == flying) parent->SetActive(!flying);
 }
 

@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-// The gate leads the local avatar out and opens its doors for players' avatars (actors, a
-// layer up).
-#include "actors/Actor_Mover_World.h"
-#include "actors/Avatar_Local.h"
-#include "actors/Avatar_Network.h"
 #include "core/CoreLoadingManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -40,14 +35,14 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/QueuedPopup.h"
 // The gate makes its flying icon and passes a gate with a secret-area button by.
-#include "ui/hud/UI_InteractiveButtons.h"
-#include "ui/hud/UI_LevelGate.h"
+#include "ui/framework/FeatureWindows.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
 #include "world/FlyingUtils.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
+// The gate leads the local avatar out and opens its doors for players' avatars.
+#include "world/RoomAvatarSeam.h"
 
 namespace {
 
@@ -177,8 +172,7 @@ std::vector<std::string> LevelGate::GetSecretAvatarIDs() {
 }
 
 bool LevelGate::IsLocalAValidSecretAvatar() {
-  Avatar_Local* local = Avatar_Local::instance();
-  auto record = local ? local->Info() : nullptr;
+  auto record = RoomAvatarSeam::LocalInfo();
   if (!record) return false;
   const auto& ids = secretAvatarIds();
   return std::find(ids.begin(), ids.end(), record->defID()) != ids.end();
@@ -221,7 +215,7 @@ void LevelGate::MOnDestroy() {
 }
 
 Engine::Routine LevelGate::ResetObstaclesOnceLocal(Engine::Ref<LevelGate> self) {
-  while (self && !Avatar_Local::instance()) co_yield nullptr;
+  while (self && !RoomAvatarSeam::LocalExists()) co_yield nullptr;
   if (self) self->ResetObstacles();
 }
 
@@ -238,9 +232,8 @@ void LevelGate::ResetObstacles() {
 void LevelGate::MUpdate() {
   ManagedBehaviour::MUpdate();
   const Engine::Vector3 centre = transform()->TransformPoint(doorDetectionOffset);
-  for (ActorBase* actor : AvatarManager::Avatars()) {
-    if (!dynamic_cast<Avatar_Local*>(actor) && !dynamic_cast<Avatar_Network*>(actor)) continue;
-    const Engine::Vector3 at = actor->transform()->position();
+  for (Engine::Transform* avatar : RoomAvatarSeam::PlayerAvatarTransforms()) {
+    const Engine::Vector3 at = avatar->position();
     const float dx = at.x - centre.x, dz = at.z - centre.z;
     if (dx * dx + dz * dz <= doorDetectionRadius) {
       if (!doorsOpen_) SetDoors(true);
@@ -293,11 +286,8 @@ void LevelGate::OnTriggerEnter(Engine::Collider* other) {
         LocalizationChartData::GetString(kConfirmYes), LocalizationChartData::GetString(kConfirmNo));
     return;
   }
-  Avatar_Local* local = Avatar_Local::instance();
-  Actor_Mover_World* mover = local ? local->Mover() : nullptr;
-  if (!local || !other || other->gameObject() != local->gameObject() || !mover ||
-      mover->State() != ActorMoverState::MoveInWorld || mover->noTriggerGateUntilTeleport)
-    return;
+  Engine::GameObject* local = RoomAvatarSeam::LocalObject();
+  if (!local || !other || other->gameObject() != local || !RoomAvatarSeam::LocalGateArmed()) return;
   switch (type) {
     case LevelGateType::Teleport:
     case LevelGateType::RandomTopLevel:
@@ -312,8 +302,7 @@ void LevelGate::OnTriggerEnter(Engine::Collider* other) {
 }
 
 void LevelGate::ExitToLevel(float delay) {
-  Avatar_Local* local = Avatar_Local::instance();
-  if (!IsAvailable(false) || !local) return;
+  if (!IsAvailable(false) || !RoomAvatarSeam::LocalExists()) return;
   switch (type) {
     case LevelGateType::Teleport:
     case LevelGateType::RandomTopLevel:
@@ -327,9 +316,9 @@ void LevelGate::ExitToLevel(float delay) {
     default: break;
   }
   if (type == LevelGateType::TeleportWithFX) {
-    if (Actor_Mover_World* mover = local->Mover()) mover->SetState(ActorMoverState::WorldExitTransition);
+    RoomAvatarSeam::LocalStartWorldExit(true);
   } else if (exitSpawnPoint) {
-    local->ExitToPos(exitSpawnPoint.get());
+    RoomAvatarSeam::LocalExitTo(exitSpawnPoint.get());
     if (PlayerCamera* camera = PlayerCamera::instance()) camera->SetMode(PlayerCameraMode::SmoothStop);
   }
   if (RoomManager* rooms = RoomManager::instance(); rooms && !ReturnSpawnDestinations().empty())
@@ -348,8 +337,7 @@ Engine::Routine LevelGate::LoadingRoutine(Engine::Ref<LevelGate> self, float del
 
 void LevelGate::LoadLevel() {
   if (levelDef()) {
-    if (Avatar_Local* local = Avatar_Local::instance())
-      if (Actor_Mover_World* mover = local->Mover()) mover->SetState(ActorMoverState::WorldExitTransitionNoSync);
+    RoomAvatarSeam::LocalStartWorldExit(false);
     DBG_LOG("#Room# Gate " + gameObject()->name() + " leads to " + toLevelID);
     RoomManager::LoadLevel(toLevelID);
   } else if (!miniGameDef()) {
@@ -363,18 +351,13 @@ void LevelGate::LoadLevel() {
 }
 
 void LevelGate::TouchStart() {
-  Avatar_Local* local = Avatar_Local::instance();
-  Actor_Mover_World* mover = local ? local->Mover() : nullptr;
-  if (CoreLoadingManager::IsLoading() || !mover || mover->State() != ActorMoverState::MoveInWorld || !returnSpawnPoint)
-    return;
-  local->NavigateToPos(returnSpawnPoint->position());
+  if (CoreLoadingManager::IsLoading() || !RoomAvatarSeam::LocalMovesInWorld() || !returnSpawnPoint) return;
+  RoomAvatarSeam::LocalNavigateTo(returnSpawnPoint->position());
 }
 
 void LevelGate::TouchHoverStart() {
-  Avatar_Local* local = Avatar_Local::instance();
-  Actor_Mover_World* mover = local ? local->Mover() : nullptr;
-  if (mover && mover->State() == ActorMoverState::MoveInWorld && returnSpawnPoint)
-    local->NavigateToPos(returnSpawnPoint->position());
+  if (RoomAvatarSeam::LocalMovesInWorld() && returnSpawnPoint)
+    RoomAvatarSeam::LocalNavigateTo(returnSpawnPoint->position());
 }
 
 void LevelGate::UpdateIconsForFlying(bool flying) {
@@ -403,11 +386,7 @@ void LevelGate::UpdateIconsForFlying(bool flying) {
 }
 
 UI_InteractiveButtonSecretArea* LevelGate::SecretButton() {
-  if (!secretButtonLooked_) {
-    secretButtonLooked_ = true;
-    secretButton_ = gameObject()->GetComponentInChildren<UI_InteractiveButtonSecretArea>(true);
-  }
-  return secretButton_.get();
+  return FeatureWindows::GateSecretAreaButton(gameObject(), secretButtonLooked_, secretButton_);
 }
 
 void LevelGate::CreateIconForFlying() {
@@ -423,8 +402,9 @@ void LevelGate::CreateIconForFlying() {
         }
         // Landed meanwhile: no icon.
         if (!flyingIconsParent) return;
-        if (UI_LevelGate* icon = UI_LevelGate::Create(*asset, self.get(), flyingIconsParent->transform())) {
-          const Engine::Vector3 at = icon->transform()->position();
+        if (Engine::Transform* icon =
+                FeatureWindows::CreateLevelGateIcon(*asset, self.get(), flyingIconsParent->transform())) {
+          const Engine::Vector3 at = icon->position();
           DBG_LOG("#Gate# Flying icon " + icon->gameObject()->name() + " at " + Invariant::ToString(at.x) + " " +
                   Invariant::ToString(at.y) + " " + Invariant::ToString(at.z));
         }
@@ -451,8 +431,7 @@ std::string LevelSecretAreaGate::GetSecretAreaAvatarID(const std::string& areaID
 
 const LevelSecretAreaGate::LevelSecretArea* LevelSecretAreaGate::GetSecretAreaObjectWithID(const std::string& areaID,
                                                                                            bool force) const {
-  Avatar_Local* local = Avatar_Local::instance();
-  auto record = local ? local->Info() : nullptr;
+  auto record = RoomAvatarSeam::LocalInfo();
   const std::string avatar = record ? record->defID() : std::string();
   for (const LevelSecretArea& area : areas) {
     if (area.areaID != areaID || (!force && area.avatarID != avatar)) continue;

@@ -1,7 +1,6 @@
 #include "world/MaterialExtensions.h"
 
-// The frame animation comes from a den item's data asset, a layer above.
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
 

@@ -19,9 +19,9 @@
 #include "world/FlyingUtils.h"
 #include "world/LevelBase.h"
 #include "world/RoomManager.h"
-#include "world/camera/CameraStyles.h"
-// The den set-up of mode 2 reads the local avatar's position (actors, a higher layer).
-#include "actors/Avatar_Local.h"
+#include "world/CameraStyleSeam.h"
+// The den set-up of mode 2 reads the local avatar's position.
+#include "world/RoomAvatarSeam.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ void PlayerCamera::Awake() {
 
 void PlayerCamera::Start() {
   if (!instance_) instance_ = this;
-  if (!gameObject()->GetComponent<ClassicCameraStyle>()) gameObject()->AddComponent<ClassicCameraStyle>();
+  CameraStyleSeam::EnsureClassicStyle(gameObject());
 }
 
 void PlayerCamera::OnDestroy() {
@@ -167,10 +167,10 @@ void PlayerCamera::SetMode(PlayerCameraMode mode) {
     case PlayerCameraMode::DenCustomize: {
       _useCameraCollision = true;
       setCameraActive(true);
-      Avatar_Local* avatar = Avatar_Local::instance();
+      Engine::Transform* avatar = RoomAvatarSeam::LocalTransform();
       Engine::Transform* focus = targetDenCustomizeCameraTransform.get();
       if (focus && avatar) {
-        const Engine::Vector3 at = avatar->transform()->position();
+        const Engine::Vector3 at = avatar->position();
         PlayerVirtualCameraEntry* world = GetVirtualCameraWithID(WorldVirtualCameraID());
         PlayerVirtualCameraEntry* den = GetVirtualCameraWithID(DenCustomizeVirtualCameraID());
         Engine::Transform* worldCam = world && world->virtualCamera ? world->virtualCamera->transform() : nullptr;
@@ -364,8 +364,8 @@ void PlayerCamera::CutToVirtualCameraWithID(const std::string& id) {
 
 void PlayerCamera::SnapVirtualCameraToCurrentTarget() {
   _snapNextUpdate = true;
-  if (Avatar_Local* avatar = Avatar_Local::instance(); avatar && targetPlayerTransform)
-    targetPlayerTransform->SetPositionAndRotation(avatar->transform()->position(), avatar->transform()->rotation());
+  if (Engine::Transform* avatar = RoomAvatarSeam::LocalTransform(); avatar && targetPlayerTransform)
+    targetPlayerTransform->SetPositionAndRotation(avatar->position(), avatar->rotation());
   if (_activeVirtualCamera) {
     const std::string id = _activeVirtualCamera->ID;
     CutToVirtualCameraWithID(id);

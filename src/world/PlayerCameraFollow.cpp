@@ -2,9 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-// The follow reads the local avatar and its mover (actors, a layer up).
-#include "actors/Actor_Mover_World.h"
-#include "actors/Avatar_Local.h"
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
 #include "engine/CharacterController.h"
@@ -20,7 +17,9 @@
 #include "util/GetLayer.h"
 #include "world/LevelBase.h"
 #include "world/PlayerCamera.h"
-#include "world/camera/CameraMeshCollider.h"
+// The follow reads the local avatar and its mover.
+#include "world/RoomAvatarSeam.h"
+#include "world/CameraMeshCollider.h"
 
 using Engine::Mathf;
 using Engine::Quaternion;
@@ -105,7 +104,7 @@ Engine::Transform* PlayerCamera::PanTransform() {
 }
 
 void PlayerCamera::Update() {
-  Avatar_Local* avatar = Avatar_Local::instance();
+  Engine::Transform* avatar = RoomAvatarSeam::LocalTransform();
   if (!avatar || _mode == PlayerCameraMode::GameControlled || _mode == PlayerCameraMode::SmoothStop ||
       _mode == PlayerCameraMode::Off)
     return;
@@ -125,13 +124,13 @@ void PlayerCamera::Update() {
   }
   PlayerVirtualCameraEntry* terrainCamera = GetVirtualCameraWithID(WorldTerrainVirtualCameraID());
   if (_mode == PlayerCameraMode::TargetLocalPlayerTerrain && terrainCamera && terrainCamera->virtualCamera) {
-    terrainCamera->virtualCamera->follow = avatar->transform();
-    terrainCamera->virtualCamera->lookAt = avatar->transform();
+    terrainCamera->virtualCamera->follow = avatar;
+    terrainCamera->virtualCamera->lookAt = avatar;
   }
   if (!targetPlayerTransform || !targetPlayerCameraPositionTransform || !targetPlayerCameraZoomedPositionTransform ||
       !targetPlayerCameraZoomedWorldHeightPositionTransform)
     return;
-  targetPlayerTransform->SetPositionAndRotation(avatar->transform()->position(), avatar->transform()->rotation());
+  targetPlayerTransform->SetPositionAndRotation(avatar->position(), avatar->rotation());
   Vector3 focus = targetPlayerTransform->position();
   if ((_mode == PlayerCameraMode::TargetTransform || _mode == PlayerCameraMode::TargetTransformNoCollide) &&
       _targetTransform)
@@ -140,7 +139,7 @@ void PlayerCamera::Update() {
   if (UseOrbitCam()) {
     if (!_transformZero) _transformZero = Engine::GameObject::Create("PlayerCameraOrbitZero")->transform();
     _transformZero->SetPosition(Vector3::zero());
-    const Vector3 toward = avatar->transform()->position() - _transformZero->position();
+    const Vector3 toward = avatar->position() - _transformZero->position();
     if (toward.sqrMagnitude() > 1e-10f) _transformZero->SetRotation(Quaternion::LookRotation(toward));
     _tempOptions.yaw = _transformZero->localEulerAngles().y + 180;
   }
@@ -155,15 +154,14 @@ void PlayerCamera::Update() {
   }
   if (_mode == PlayerCameraMode::TargetLocalPlayerTerrain && autoYaw) {
     float rate = 0.5f;
-    Actor_Mover_World* mover = avatar->Mover();
-    if (mover && mover->navTouching) {
-      const Vector3 touch = mover->lastTouchVector;
+    Vector3 touch;
+    if (RoomAvatarSeam::LocalTouchNavigating(touch)) {
       const Vector3 unit = touch.magnitude() <= 1e-5f ? Vector3::zero() : touch.normalized();
       rate = MapRange(unit.z, -1, 1, 0.1f, 1);
       if (unit.z >= 0.8f) rate *= MapRange(unit.z, 0.8f, 1, 1, 0);
     }
     const Vector3 behind = Vector3{0, 0, -options.distance}.normalized();
-    const float bearing = WrapDegrees(SignedAngle(behind, avatar->transform()->forward() * -1.0f, Vector3::up()));
+    const float bearing = WrapDegrees(SignedAngle(behind, avatar->forward() * -1.0f, Vector3::up()));
     const float d = Mathf::DeltaAngle(Yaw(), bearing);
     _yaw = WrapDegrees(Yaw() + d * Mathf::Clamp01(rate * 2 * dt));
   }

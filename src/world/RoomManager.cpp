@@ -57,20 +57,15 @@
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreSharedUtils.h"
-#include "world/AvatarManager.h"
 #include "world/LevelBase.h"
 #include "world/LevelGate.h"
 #include "world/PlayerCamera.h"
-// The set-up places, releases and destroys the local avatar (actors), applies the touch mode
-// (ui/input), starts a mini-game level's game and leaves a run lobby (minigames): all higher
-// layers, reached from here because the level road owns those moments.
-#include "actors/ActorMesh.h"
-#include "actors/Avatar_Local.h"
-#include "minigames/framework/LobbyManager.h"
-#include "minigames/framework/MiniGameBase.h"
-#include "minigames/framework/MiniGameSplash.h"
-#include "tools/console/UI_Debug.h"
+// The set-up places, releases and destroys the local avatar, applies the touch mode, starts a
+// mini-game level's game and leaves a run lobby through the seams the higher layers define.
+#include "ui/framework/DebugPanel.h"
 #include "world/ITouchManager.h"
+#include "world/RoomAvatarSeam.h"
+#include "world/RoomMiniGameSeam.h"
 
 namespace {
 
@@ -123,16 +118,6 @@ void ToggleHudColliders() {
   if (IHud* hud = IHud::instance()) hud->ToggleBoxColliders(true, false);
 }
 
-// The local avatar's body, while it is one that builds: an avatar whose appearance record is
-// missing (or names no animal) has nothing to build from and is never waited for.
-ActorMesh* BuildingLocalBody() {
-  Avatar_Local* avatar = Avatar_Local::instance();
-  ActorMesh* body = avatar ? avatar->Mesh() : nullptr;
-  if (!body) return nullptr;
-  const auto model = avatar->CurrentModelInfo();
-  return model && model->Def() ? body : nullptr;
-}
-
 std::shared_ptr<AvatarDef> CurrentAvatarDef() {
   const std::shared_ptr<UserInfo> me = UserInfo::Me::User();
   return me && me->CurrentAvInfo ? me->CurrentAvInfo->Def() : nullptr;
@@ -168,10 +153,9 @@ std::string PlaceText(const Engine::Vector3& p) {
 // Where a finished load left the player, for the development log.
 std::string ArrivalText() {
   std::string text = "avatar ";
-  if (Avatar_Local* avatar = Avatar_Local::instance()) {
-    text += "at " + PlaceText(avatar->transform()->position());
-    const ActorMesh* body = avatar->Mesh();
-    text += body && body->finishedBuilding() && body->MeshObject() ? ", body built" : ", no body";
+  if (Engine::Transform* avatar = RoomAvatarSeam::LocalTransform()) {
+    text += "at " + PlaceText(avatar->position());
+    text += RoomAvatarSeam::LocalBodyBuilt() ? ", body built" : ", no body";
   } else {
     text += "none";
   }
@@ -345,7 +329,7 @@ void RoomManager::LeaveRunLobby(std::function<void(bool)> callback, std::optiona
   } else {
     _savedLevelID.clear();
   }
-  if (LobbyManager::MyLobbyInfo) {
+  if (RoomMiniGameSeam::InRunLobby()) {
     _callbackLeaveRunLobby = std::move(callback);
     if (!listeningForLobbyLeave_) {
       listeningForLobbyLeave_ = true;
@@ -366,7 +350,7 @@ void RoomManager::OnLobbyLeave(LobbyLeaveMessage& message) {
   }
   if (listeningForLobbyLeave_) CoreMessageManager::RemoveListener(NetworkEventID::OnLobbyLeave, this, &RoomManager::OnLobbyLeave);
   listeningForLobbyLeave_ = false;
-  LobbyManager::MyLobbyInfo.reset();
+  RoomMiniGameSeam::ForgetRunLobby();
   if (waiting) waiting(true);
   if (!_savedLevelID.empty()) LoadLevel(_savedLevelID);
 }
@@ -494,18 +478,13 @@ void RoomManager::Server_OnRoomJoinFailed(RoomJoinFailedMessage& message) {
 }
 
 Engine::Routine RoomManager::MoveBackAfterFailRoomJoin() {
-  Avatar_Local* avatar = Avatar_Local::instance();
-  if (!avatar) {
+  if (!RoomAvatarSeam::LocalExists()) {
     Dbg::LogError("Avatar_Local.instance is NULL");
     co_return;
   }
-  Actor_Mover_World* mover = avatar->Mover();
-  mover->noTriggerGateUntilTeleport = false;
-  mover->exitDestination = nullptr;
-  mover->SetState(ActorMoverState::MoveInWorld);
+  RoomAvatarSeam::LocalResumeMoveInWorld();
   co_yield Engine::WaitForSeconds{0.1f};
-  if (Engine::Transform* back = FailRoomJoinSpawnPoint.get())
-    if (Avatar_Local* a = Avatar_Local::instance()) a->NavigateToPos(back->position());
+  if (Engine::Transform* back = FailRoomJoinSpawnPoint.get()) RoomAvatarSeam::LocalNavigateTo(back->position());
   co_yield Engine::WaitForSeconds{0.2f};
   if (PlayerCamera* camera = PlayerCamera::instance()) camera->SetMode(PlayerCameraMode::TargetLocalPlayer);
   ToggleHudColliders();
@@ -635,30 +614,31 @@ Engine::Routine RoomManager::ActuallyLoadLevelFor(Engine::Ref<RoomManager> self,
     if (!self) co_return;
   }
   if (!mainMenu) {
-    if (Avatar_Local::instance() && Avatar_Local::instance()->Mesh() && !BuildingLocalBody())
+    if (RoomAvatarSeam::LocalHasBody() && !RoomAvatarSeam::LocalBodyBuilds())
       Dbg::LogError("The local avatar has no appearance record to build its body from; the level does not wait for it");
-    while (BuildingLocalBody() && !BuildingLocalBody()->finishedBuilding()) co_yield nullptr;
+    while (RoomAvatarSeam::LocalBodyBuilding()) co_yield nullptr;
     if (!self) co_return;
   }
   self->IsLevelFinishedLoading = true;
   DBG_LOG("#Room# LevelLoaded " + def->defID);
   CoreMessageManager::SendMessage(CoreEventID::LevelLoaded);
-  while (BuildingLocalBody() && !BuildingLocalBody()->finishedBuildingAccessories) co_yield nullptr;
+  while (RoomAvatarSeam::LocalBodyAccessoriesBuilding()) co_yield nullptr;
   while (LevelBase::instance() && LevelBase::instance()->delayLoad()) co_yield nullptr;
   if (!self) co_return;
   CoreLoadingManager::HideProgressScreen();
   DBG_LOG("#Room# Loading screen hidden for " + def->defID);
   if (mainMenu) KVRTWindowManager::OpenWindow(kLoginWindow, nullptr);
-  if (Avatar_Local* avatar = Avatar_Local::instance()) {
+  if (RoomAvatarSeam::LocalExists()) {
     if (self->_overrideTargetSpawnPoint) {
-      avatar->Teleport(self->_overrideTargetSpawnPoint.get(), nullptr, true);
+      RoomAvatarSeam::LocalTeleport(self->_overrideTargetSpawnPoint.get(), nullptr, true);
       self->_overrideTargetSpawnPoint = nullptr;
     } else if (self->_currentTargetSpawnDestination && self->_currentTargetSpawnPoint) {
-      avatar->Teleport(self->_currentTargetSpawnPoint.get(), self->_currentTargetSpawnDestination.get(), false);
+      RoomAvatarSeam::LocalTeleport(self->_currentTargetSpawnPoint.get(), self->_currentTargetSpawnDestination.get(),
+                                    false);
       self->_currentTargetSpawnPoint = nullptr;
       self->_currentTargetSpawnDestination = nullptr;
     } else if (self->_currentTargetSpawnPoint) {
-      avatar->Teleport(self->_currentTargetSpawnPoint.get(), nullptr, false);
+      RoomAvatarSeam::LocalTeleport(self->_currentTargetSpawnPoint.get(), nullptr, false);
     }
   }
   if (self->OnJoinRoomSuccess) self->OnJoinRoomSuccess();
@@ -776,11 +756,11 @@ void RoomManager::InitCurrentLevel() {
     ResetPlayerCameraMode();
   } else if (type == ELevelType::MAIN_MENU) {
     SetHudActive(false);
-    Avatar_Local::DestroyInstance();
+    RoomAvatarSeam::DestroyLocal();
     if (LevelBase* level = LevelBase::instance()) level->defaultPlayerCameraMode = PlayerCameraMode::Off;
     ResetPlayerCameraMode();
   } else if (type == ELevelType::EDITOR) {
-    UI_Debug::Hide();
+    DebugPanel::Hide();
     SetHudActive(false);
     ResetPlayerCameraMode();
   } else {
@@ -792,7 +772,7 @@ void RoomManager::InitCurrentLevel() {
     InitLevelAsLogin();
   } else if (type == ELevelType::EDITOR) {
   } else if (type == ELevelType::MINIGAME) {
-    if (MiniGameBase* game = MiniGameBase::baseInstance) game->MiniGameInit();
+    RoomMiniGameSeam::InitLiveGame();
   } else {
     InitLevelAsWorld();
   }
@@ -804,13 +784,13 @@ void RoomManager::StartPendingPersistentEmote(ELevelType type) {
                      ELevelType::PETPARTY}) ||
       UserInfo::Me::PendingPersistentEmoteDefId.empty())
     return;
-  Avatar_Local* local = Avatar_Local::instance();
+  const bool local = RoomAvatarSeam::LocalExists();
   GCR* runner = GCR::instance();
   if (!local || !runner) {
     Dbg::LogWarning("A pending persistent emote waits: no local avatar or routine runner");
     return;
   }
-  runner->StartCoroutine(local->ShowPendingPersistentEmote());
+  runner->StartCoroutine(RoomAvatarSeam::LocalShowPendingPersistentEmote());
 }
 
 void RoomManager::InitLevelAsLogin() {
@@ -856,11 +836,12 @@ void RoomManager::InitLevelAsWorld() {
   if (!target && level->miniGames) {
     walk(level->miniGames.get(), "MiniGameSplash Component. Please make it a minigame splash or move it.",
          [&](Engine::GameObject& child) {
-           MiniGameSplash* splash = child.GetComponent<MiniGameSplash>();
-           if (!splash) return false;
-           const auto game = MiniGameChartData::GetDefWithDefID(splash->miniGameID, false);
-           if (splash->miniGameID == MiniGameBase::lastLoadMinigameID && game && lower(game->levelRef) == lower(previous))
-             target = splash->returnSpawnPoint.get();
+           std::string miniGameID;
+           Engine::Transform* returnSpawnPoint = nullptr;
+           if (!RoomMiniGameSeam::FindSplash(child, miniGameID, returnSpawnPoint)) return false;
+           const auto game = MiniGameChartData::GetDefWithDefID(miniGameID, false);
+           if (miniGameID == RoomMiniGameSeam::LastLoadedGameID() && game && lower(game->levelRef) == lower(previous))
+             target = returnSpawnPoint;
            return true;
          });
   }
@@ -902,20 +883,20 @@ void RoomManager::InitLevelAsWorld() {
   _currentTargetSpawnPoint = target;
   _currentTargetSpawnDestination = destination;
   if (PlayerCamera* camera = PlayerCamera::instance()) camera->SnapVirtualCameraToCurrentTarget();
-  if (!Avatar_Local::instance() && target) {
+  if (!RoomAvatarSeam::LocalExists() && target) {
     const auto avatarDef = CurrentAvatarDef();
     const float dais = avatarDef ? avatarDef->uiDaisRotation : 0;
     const float yaw = dais + 180 + static_cast<float>(Engine::Random::Range(-25, 25));
-    AvatarManager::CreateLocal(target->position(), Engine::Quaternion::Euler({0, yaw, 0}));
+    RoomAvatarSeam::CreateLocal(target->position(), Engine::Quaternion::Euler({0, yaw, 0}));
     DBG_LOG("#Room# Local avatar created at " + Invariant::ToString(target->position().x) + " " +
             Invariant::ToString(target->position().y) + " " + Invariant::ToString(target->position().z));
   }
   ToggleHudColliders();
-  if (CustomRoomNavToPoint && Avatar_Local::instance()) {
+  if (CustomRoomNavToPoint && RoomAvatarSeam::LocalExists()) {
     const Engine::Vector3 point = *CustomRoomNavToPoint;
     CustomRoomNavToPoint.reset();
     OV::Waiters::WaitController::DoAfterWait(1, [point] {
-      if (Avatar_Local* avatar = Avatar_Local::instance()) avatar->NavigateToPos(point);
+      RoomAvatarSeam::LocalNavigateTo(point);
     });
   }
 }

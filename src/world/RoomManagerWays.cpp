@@ -10,8 +10,8 @@
 #include "data/defs/LevelDef.h"
 #include "data/features/MiniGameDefs.h"
 #include "data/features/SocialEventDefs.h"
-// The mini-game base keeps the id of the mini-game last asked for (minigames, a layer up).
-#include "minigames/framework/MiniGameBase.h"
+// The mini-game framework keeps the id of the mini-game last asked for.
+#include "world/RoomMiniGameSeam.h"
 #include "net/analytics/AnalyticsManager.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/RoomJoinSuccessMessage.h"
@@ -164,7 +164,7 @@ void RoomManager::LoadMinigame(const std::shared_ptr<MiniGameDef>& def, const st
   JoinAfterLobby([def, parameters] {
     KVRTWindowManager::CloseAll(false, nullptr);
     CoreLoadingManager::ShowProgressScreen();
-    MiniGameBase::lastLoadMinigameID = def->defID;
+    RoomMiniGameSeam::SetLastLoadedGameID(def->defID);
     StartJoinWatchdog();
     MinigameXtHandler::Join(def->defID, parameters);
   });

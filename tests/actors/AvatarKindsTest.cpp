@@ -28,7 +28,7 @@
 #include "support/TestRuntime.h"
 #include "ui/customize/UI_AvatarViewer.h"
 #include "ui/hud/UI_HUD.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 
 namespace {

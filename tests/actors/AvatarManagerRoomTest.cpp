@@ -18,7 +18,7 @@
 #include "net/replies/avatar/AvatarCreateMessage.h"
 #include "net/replies/avatar/AvatarMessages.h"
 #include "support/client/NetHarness.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 
 namespace {

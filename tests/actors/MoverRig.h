@@ -29,7 +29,7 @@
 #include "net/requests/AvatarXtHandler.h"
 #include "support/client/NetHarness.h"
 #include "util/GetLayer.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
 

@@ -11,7 +11,7 @@
 #include "actors/Actor_Pet.h"
 #include "actors/Actor_Pet_StateMachine.h"
 #include "core/messaging/CoreMessageManager.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemManager.h"
 #include "engine/Animation.h"

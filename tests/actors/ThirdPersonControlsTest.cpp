@@ -30,7 +30,7 @@
 #include "util/CoreParticleSystemExtensions.h"
 #include "ui/account/UI_PlayerPrefsTutorial.h"
 #include "ui/input/KeyboardManager.h"
-#include "world/InteractiveAccessoryLauncher.h"
+#include "actors/InteractiveAccessoryLauncher.h"
 #include "world/PhantomWaveController.h"
 #include "actors/thirdperson/PaintseedCannonball.h"
 #include "actors/thirdperson/ThirdPersonCameraModule.h"

@@ -35,7 +35,7 @@
 #include "support/UiDump.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "util/misc/PersistentDataPathUtil.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/LevelBase.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"

@@ -11,7 +11,7 @@
 #include "content/cache/ObjectCacheManager.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "data/defs/ImageDef.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Texture2D.h"

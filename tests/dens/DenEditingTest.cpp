@@ -11,7 +11,7 @@
 #include "core/audio/CoreAudioSource.h"
 #include "core/messaging/MessageManager.h"
 #include "data/defs/DenDefs.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenManager.h"

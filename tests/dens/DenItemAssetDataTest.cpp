@@ -1,7 +1,7 @@
 // A den item's data asset as authored data (its defaults and a record read through its member
 // table), the frame animation it gives a surface material, and the small den scene scripts: the
 // member-only scaler, the fog fader and the interface-layer switch.
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 
 #include <gtest/gtest.h>
 

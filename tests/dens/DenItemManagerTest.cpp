@@ -13,7 +13,7 @@
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/defs/DenDefs.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"

@@ -16,7 +16,7 @@
 #include "data/charts/GlobalChartData.h"
 #include "data/defs/DenDefs.h"
 #include "data/defs/GlobalDef.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"

@@ -15,7 +15,7 @@
 #include "net/connection/RealServerManager.h"
 #include "net/wire/XtReader.h"
 #include "ui/framework/WindowTestHost.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 class DuelTestHost : public uitest::WindowTest {
  protected:

@@ -20,7 +20,7 @@
 #include "model/UserInfo.h"
 #include "net/connection/RealServerManager.h"
 #include "support/TestRuntime.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

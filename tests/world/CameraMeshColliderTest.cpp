@@ -11,7 +11,7 @@
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
-#include "world/camera/CameraMeshCollider.h"
+#include "world/CameraMeshCollider.h"
 
 namespace {
 

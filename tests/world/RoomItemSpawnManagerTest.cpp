@@ -36,14 +36,14 @@
 #include "util/GetLayer.h"
 #include "world/LevelBase.h"
 #include "world/PlayerCamera.h"
-#include "world/RoomItemSpawnManager.h"
+#include "world/level/RoomItemSpawnManager.h"
 #include "world/RoomManager.h"
 #include "world/Touchable.h"
 #include "world/fx/PlayerCameraFX.h"
 #include "world/fx/TriggerEnterSlip.h"
 #include "world/level/LevelEventManager.h"
 #include "world/level/RoomEventObjects.h"
-#include "world/levels/spawns/RoomItemSpawn.h"
+#include "world/level/RoomItemSpawn.h"
 
 namespace {
 

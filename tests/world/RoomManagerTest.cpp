@@ -28,7 +28,7 @@
 #include "net/replies/room/RoomJoinFailedMessage.h"
 #include "net/requests/RoomXtHandler.h"
 #include "support/client/NetHarness.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/LevelBase.h"
 #include "world/LevelGate.h"
 #include "world/PlayerCamera.h"

@@ -20,7 +20,7 @@
 #include "engine/Transform.h"
 #include "ui/framework/FeatureWindows.h"
 #include "util/InvariantNumber.h"
-#include "world/InteractiveAccessoryLauncher.h"
+#include "actors/InteractiveAccessoryLauncher.h"
 #include "actors/thirdperson/ThirdPersonCameraModule.h"
 #include "actors/thirdperson/ThirdPersonControllerManager.h"
 #include "actors/thirdperson/ThirdPersonInputModule.h"

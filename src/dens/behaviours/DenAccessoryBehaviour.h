@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"

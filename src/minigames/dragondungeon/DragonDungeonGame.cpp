@@ -39,7 +39,7 @@
 #include "net/wire/XtReader.h"
 #include "util/InvariantNumber.h"
 #include "util/scene/Billboard.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace MiniGames::DragonDungeon {
 

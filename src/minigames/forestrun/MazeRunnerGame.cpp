@@ -55,7 +55,7 @@
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreSharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/LevelBase.h"
 #include "world/RoomManager.h"
 #include "actors/thirdperson/ThirdPersonControllerManager.h"

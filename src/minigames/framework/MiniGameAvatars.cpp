@@ -15,7 +15,7 @@
 #include "net/replies/XtMessage.h"
 #include "net/replies/avatar/AvatarGetMessage.h"
 #include "net/requests/AvatarXtHandler.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "util/InvariantNumber.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/LevelBase.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"

@@ -32,7 +32,7 @@
 #include "net/requests/MinigameXtHandler.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreDateUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/PlayerCamera.h"
 
 namespace MiniGames::IceCavern {

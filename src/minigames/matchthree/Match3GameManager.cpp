@@ -33,7 +33,7 @@
 #include "ui/framework/KVRTWindow.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "util/CoreTransformExtensions.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace MiniGames::Match3 {
 

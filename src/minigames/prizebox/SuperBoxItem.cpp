@@ -14,7 +14,7 @@
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"

@@ -49,7 +49,7 @@
 #include "util/DateTime.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/PlayerCamera.h"
 
 namespace MiniGames::TowerDefense {

@@ -4,3 +4,4 @@
 #include "tools/console/UI_Debug.h"
 
 void DebugPanel::SetGroupShown(bool shown) { UI_Debug::groupOnOffActive = shown; }
+void DebugPanel::Hide() { UI_Debug::Hide(); }

@@ -33,7 +33,7 @@
 #include "ui/pets/UI_PetTierBadge.h"
 #include "ui/pets/UI_Window_PetStation.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 
 namespace {

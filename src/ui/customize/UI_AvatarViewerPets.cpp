@@ -24,7 +24,7 @@
 #include "ui/pets/UI_Window_PetStation.h"
 #include "util/CoreTransformExtensions.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 
 namespace {

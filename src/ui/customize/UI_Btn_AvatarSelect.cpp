@@ -35,7 +35,7 @@
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/inventory/UI_InventoryItem.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

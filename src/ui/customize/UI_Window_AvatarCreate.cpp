@@ -68,7 +68,7 @@
 #include "ui/stores/UI_Window_Upsell.h"
 #include "ui/widgets/UI_Btn_Toggle.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
 #include "core/audio/AudioMappings.h"

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
+
 class ActorBase;
 class Actor_Pet_PrizePal;
 class DenStoreBuyMessage;
 class GiftInfo;
 class KVRTWindow;
+class LevelGate;
 class PackPointUpdateMessage;
 class PetInfo;
 class PurchasableDef;
@@ -23,9 +26,11 @@ struct TradeInfo;
 struct TradeItem;
 enum class UserNameStatus : int32_t;
 enum class CurrencyType : int32_t;
+class UI_InteractiveButtonSecretArea;
 namespace Engine {
 class GameObject;
-}
+class Transform;
+}  // namespace Engine
 
 struct FeatureWindows {
   // The window framework: the parent gate's loading state, the gift queue, open item searches.
@@ -120,4 +125,17 @@ struct FeatureWindows {
   static void OpenItemHighlight(const std::string& defToHighlight, const std::string& message,
                                 std::function<void()> buttonAction, const std::string& imageDefId,
                                 const std::string& buttonText, const std::string& titleText);
+
+  // Room avatars: a new networked avatar's overlay shows its loading spiral (an actor without an
+  // overlay shows none); the name tags' canvas, when there is one, moves to the named layer.
+  static void ShowActorLoadingSpiral(ActorBase* actor);
+  static void SetNameTagCanvasLayer(const char* layerName);
+
+  // Room gates: a gate's flying icon made from its template under the icons' parent (the icon's
+  // transform; none when it was not made); the secret-area button among a gate's descendants,
+  // looked up into the gate's handle the first time only (`looked`).
+  static Engine::Transform* CreateLevelGateIcon(const Engine::GameObject& iconTemplate, LevelGate* gate,
+                                                Engine::Transform* parent);
+  static UI_InteractiveButtonSecretArea* GateSecretAreaButton(Engine::GameObject* gate, bool& looked,
+                                                              Engine::Ref<UI_InteractiveButtonSecretArea>& held);
 };

@@ -69,7 +69,7 @@
 #include "util/InvariantNumber.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/BundleTypes.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

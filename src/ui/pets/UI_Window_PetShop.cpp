@@ -42,7 +42,7 @@
 #include "ui/stores/UI_ShopItem.h"
 #include "ui/stores/UI_Window_Currency.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "social/TradeManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/trading/UI_Window_WaitingForPlayer.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 void UI_BuddyCard::Open(const std::string& userName) {
   openings.push_back(userName);

@@ -26,7 +26,7 @@
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 #include "engine/WidgetKit.h"
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 #include "dens/behaviours/DenAccessoryBehaviour.h"
 #include "engine/Animation.h"
 #include "model/DenAccessoryInfo.h"

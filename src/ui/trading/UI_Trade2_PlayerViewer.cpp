@@ -24,7 +24,7 @@
 #include "net/requests/AvatarUpdateType.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 UI_Trade2_PlayerViewer::UI_Trade2_PlayerViewer(const UI_Trade2_PlayerViewer& other)
     : ManagedBehaviour(other),

@@ -6,12 +6,11 @@
 #include "core/audio/CoreSceneMusic.h"
 #include "core/logging/Dbg.h"
 #include "data/defs/LevelDef.h"
-#include "dens/DenManager.h"
 #include "core/audio/KVRTAudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "world/RoomManager.h"
-#include "world/audio/DenMusicSwitcher.h"
+#include "world/audio/DenMusicSeam.h"
 
 namespace {
 const SuitAudioMapEntry* SuitEntry(const std::string& setDefId) {
@@ -27,7 +26,7 @@ bool SuitAudioPlayer::isMinigame() {
   return level->levelType == ELevelType::MINIGAME || (level->defID == "29837" && level->levelType == ELevelType::PARTY);
 }
 
-bool SuitAudioPlayer::isDen() { return DenManager::instance() != nullptr; }
+bool SuitAudioPlayer::isDen() { return DenMusicSeam::InDen(); }
 
 bool SuitAudioPlayer::StartSuitAudio(const std::string& setDefId) {
   if (!instance()) return false;
@@ -39,7 +38,7 @@ bool SuitAudioPlayer::StartSuitAudio(const std::string& setDefId) {
     muted = suit->muteMinigameMusic;
   } else {
     muted = suit->muteMusic;
-    if (muted && isDen()) DenMusicSwitcher::PauseDenMusic();
+    if (muted && isDen()) DenMusicSeam::PauseDenMusic();
   }
   CoreAudioSource* loop = suit->onLoop.get();
   if (muted && loop) {
@@ -60,7 +59,7 @@ void SuitAudioPlayer::StopSuitAudio(const std::string& setDefId) {
   if (isMinigame()) {
     if (suit->muteMinigameMusic) CoreSceneMusic::ResumeOriginalMusic();
   } else if (isDen()) {
-    if (suit->muteMusic) DenMusicSwitcher::ResumeOriginalMusic();
+    if (suit->muteMusic) DenMusicSeam::ResumeOriginalMusic();
   } else if (suit->muteMusic) {
     Dbg::Log("#Audio# Suit " + setDefId + " stops: the scene's own music resumes");
     CoreSceneMusic::ResumeOriginalMusic();

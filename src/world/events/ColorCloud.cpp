@@ -29,7 +29,7 @@
 #include "net/requests/HideoutXtHandler.h"
 #include "ui/framework/FrameworkWindows.h"
 #include "util/InvariantNumber.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 #include "world/level/LevelTweens.h"
 

@@ -10,7 +10,7 @@
 #include "engine/PlayableDirector.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "util/InvariantNumber.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/level/LevelPlayerVirtualCamera.h"
 
 Engine::MemberTable CorruptionMachine::MakeMemberTable() {

@@ -38,7 +38,7 @@
 #include "util/CoreTransformExtensions.h"
 #include "util/GetLayer.h"
 #include "util/InvariantNumber.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
 #include "world/interactive/InteractiveTeleporter.h"

@@ -29,7 +29,7 @@
 #include "ui/framework/TweenAnimator.h"
 #include "util/CoreTransformExtensions.h"
 #include "util/GetLayer.h"
-#include "world/InteractiveAccessoryLauncher.h"
+#include "actors/InteractiveAccessoryLauncher.h"
 #include "world/PlayerCamera.h"
 #include "world/RiftOrigin.h"
 #include "world/level/LevelTweens.h"

@@ -9,7 +9,7 @@
 
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
-#include "world/levels/spawns/RoomItemSpawn.h"
+#include "world/level/RoomItemSpawn.h"
 
 namespace Engine {
 class GameObject;

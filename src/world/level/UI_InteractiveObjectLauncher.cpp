@@ -24,7 +24,7 @@
 #include "ui/framework/TweenAnimator.h"
 #include "ui/framework/UIWindowId.h"
 #include "util/SharedUtils.h"
-#include "world/InteractiveAccessoryLauncher.h"
+#include "actors/InteractiveAccessoryLauncher.h"
 #include "world/level/InteractiveObjectLauncher.h"
 #include "world/level/LevelTweens.h"
 

@@ -1,10 +1,9 @@
 #include "world/levels/LocalAvatarDistanceCheck.h"
 
-// The check measures against the local avatar, which lives in the actor layer above.
-#include "actors/Avatar_Local.h"
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
+#include "world/RoomAvatarSeam.h"
 
 Engine::MemberTable LocalAvatarDistanceCheck::MakeMemberTable() {
   return Engine::MemberTableBuilder<LocalAvatarDistanceCheck>("LocalAvatarDistanceCheck")
@@ -15,10 +14,10 @@ KVRT_BUNDLE_COMPONENT(LocalAvatarDistanceCheck);
 
 void LocalAvatarDistanceCheck::MUpdate() {
   ManagedBehaviour::MUpdate();
-  const Avatar_Local* avatar = Avatar_Local::instance();
+  const Engine::Transform* avatar = RoomAvatarSeam::LocalTransform();
   if (!avatar) return;
   const Engine::Vector3 at = transform()->position();
-  const Engine::Vector3 a = avatar->transform()->position();
+  const Engine::Vector3 a = avatar->position();
   const bool near = a.y - at.y <= 5 && Engine::Vector3::Distance(a, at) <= distanceToCheck;
   if (near == isNear_) return;
   isNear_ = near;

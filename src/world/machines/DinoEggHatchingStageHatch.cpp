@@ -24,7 +24,9 @@
 #include "util/SharedUtils.h"
 #include "util/misc/JavaRandom.h"
 #include "util/misc/JavaUtilsExtensions.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
+#include "actors/fx/SkinnedParticles.h"
+#include "actors/fx/GlitterRainbowEffectData.h"
 // The hatched dinosaur is an actor, made by the avatar manager; the actor class sits above the world.
 #include "actors/ActorBase.h"
 

@@ -32,7 +32,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/interactive/InteractiveShop.h"
 #include "world/machines/MachineWindows.h"
 // The reveal walks the new pet through its mover (actors sit above the world).

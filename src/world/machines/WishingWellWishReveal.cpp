@@ -14,7 +14,7 @@
 #include "model/PetInfo.h"
 // The rising pets are actors, made by the avatar manager; the actor class sits above the world.
 #include "actors/ActorBase.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "model/UserInfoMe.h"
 #include "net/wire/XtReader.h"
 #include "net/connection/RealServerManager.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace MiniGames::PopN {
 namespace {

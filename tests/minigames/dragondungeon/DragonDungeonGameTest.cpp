@@ -38,7 +38,7 @@
 #include "net/wire/XtReader.h"
 #include "ui/framework/WindowTestHost.h"
 #include "util/scene/Billboard.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace MiniGames::DragonDungeon {
 namespace {

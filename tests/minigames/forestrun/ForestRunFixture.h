@@ -42,7 +42,7 @@
 #include "net/connection/SentRequest.h"
 #include "support/NavMeshSource.h"
 #include "util/GetLayer.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace MiniGames::MazeRunner::ForestTests {
 

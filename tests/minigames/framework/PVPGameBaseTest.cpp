@@ -28,7 +28,7 @@
 #include "net/connection/RealServerManager.h"
 #include "net/replies/avatar/AvatarGetMessage.h"
 #include "support/client/NetHarness.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 
 namespace MiniGames {

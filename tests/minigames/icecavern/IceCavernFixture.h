@@ -34,7 +34,7 @@
 #include "net/connection/RealServerManager.h"
 #include "net/connection/SentRequest.h"
 #include "net/wire/XtReader.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace MiniGames::IceCavern::IceTests {
 

@@ -23,7 +23,7 @@
 #include "support/ScriptedRelayServer.h"
 #include "support/client/DuelPeer.h"
 #include "support/client/NetHarness.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

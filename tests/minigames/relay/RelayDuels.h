@@ -27,7 +27,7 @@
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace RelayDuels {
 

@@ -39,7 +39,7 @@
 #include "net/connection/RealServerManager.h"
 #include "net/connection/SentRequest.h"
 #include "net/wire/XtReader.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/PlayerCamera.h"
 
 namespace MiniGames::TowerDefense::Tests {

@@ -23,7 +23,7 @@
 #include "net/requests/ChatType.h"
 #include "support/client/NetHarness.h"
 #include "ui/framework/QueuedPopup.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 
 namespace {

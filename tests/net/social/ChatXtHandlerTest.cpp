@@ -21,7 +21,7 @@
 #include "net/requests/ChatType.h"
 #include "social/TradeManager.h"
 #include "support/client/NetHarness.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "social/BuddyManager.h"
 #include "support/client/NetHarness.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "net/requests/BuddyXtHandler.h"
 #include "social/BuddyManager.h"
 #include "support/client/WireSession.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

@@ -37,7 +37,7 @@
 #include "ui/customize/UI_AvatarViewer.h"
 #include "ui/customize/UI_Window_AvatarClothing.h"
 #include "ui/pets/UI_Window_PetStation.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 
 namespace {

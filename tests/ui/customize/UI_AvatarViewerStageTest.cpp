@@ -34,7 +34,7 @@
 #include "ui/customize/UI_AvatarViewer_SpinCheck.h"
 #include "ui/input/UI_SpinWithMouse.h"
 #include "ui/pets/UI_Window_PetStation.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 
 namespace {

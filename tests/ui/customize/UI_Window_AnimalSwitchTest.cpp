@@ -28,7 +28,7 @@
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/input/UI_SpinWithMouse.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

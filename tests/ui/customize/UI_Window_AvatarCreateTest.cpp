@@ -61,7 +61,7 @@
 #include "ui/stores/UI_Window_Upsell.h"
 #include "ui/widgets/UI_Btn_Toggle.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

@@ -49,7 +49,7 @@
 #include "data/names/PetNameUtils.h"
 #include "ui/pets/UI_Window_PetShop.h"
 #include "ui/pets/UI_Window_PetShop_CreateName.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

@@ -38,7 +38,7 @@
 #include "ui/stores/UI_ShopItem.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/customize/UI_AvatarViewer.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 
 namespace {

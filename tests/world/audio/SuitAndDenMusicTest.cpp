@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "model/DenAudioItemInfo.h"
 #include "world/RoomManager.h"
-#include "world/audio/DenMusicSwitcher.h"
+#include "minigames/studios/DenMusicSwitcher.h"
 
 namespace {
 

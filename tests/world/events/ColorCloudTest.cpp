@@ -30,7 +30,7 @@
 #include "net/replies/den/DenFurnishingMessages.h"
 #include "net/wire/XtReader.h"
 #include "support/client/NetHarness.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 #include "world/events/ColorCloud.h"
 

@@ -23,7 +23,7 @@
 #include "net/replies/room/RoomEventMessage.h"
 #include "support/client/NetHarness.h"
 #include "ui/framework/TweenAnimator.h"
-#include "world/InteractiveAccessoryLauncher.h"
+#include "actors/InteractiveAccessoryLauncher.h"
 #include "world/RiftOrigin.h"
 #include "world/level/InteractiveObjectLauncher.h"
 

@@ -23,7 +23,7 @@
 #include "util/DateTime.h"
 #include "util/core/CoreDateUtils.h"
 #include "world/Touchable.h"
-#include "world/levels/spawns/RoomItemSpawn.h"
+#include "world/level/RoomItemSpawn.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "ui/framework/QueuedPopup.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreSharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 
 namespace Xt {

@@ -1,4 +1,4 @@
-#include "world/levels/spawns/RoomItemSpawn.h"
+#include "world/level/RoomItemSpawn.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,7 +21,7 @@
 #include "model/UserInfoMe.h"
 #include "net/requests/RoomXtHandler.h"
 #include "core/CoreSceneBehaviourExtensions.h"
-#include "world/RoomItemSpawnManager.h"
+#include "world/level/RoomItemSpawnManager.h"
 #include "world/Touchable.h"
 #include "world/level/LevelTweens.h"
 

@@ -1,14 +1,12 @@
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-// The actors the manager creates live one layer up; creation hands them their records.
 #include "actors/ActorBase.h"
 #include "actors/Avatar_Local.h"
 #include "actors/Avatar_Network.h"
-#include "ui/hud/UI_Actor.h"
 #include "content/BundleManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -44,6 +42,7 @@
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/FeatureWindows.h"
 #include "ui/framework/IHud.h"
 #include "world/RoomManager.h"
 #include "core/CoreDoNotDestroyOnLoad.h"
@@ -459,7 +458,7 @@ ActorBase* AvatarManager::CreateNetworked(const std::shared_ptr<ActorInfo>& reco
     if (auto* network = dynamic_cast<Avatar_Network*>(actor)) network->InitFromCreate(record);
     actor->transform()->SetParent(GetActorGroupTransform(actor->parentGroup), true);
     actor->setInfo(record);
-    if (UI_Actor* overlay = actor->ActorUI()) overlay->EnableLoadingSpiral();
+    FeatureWindows::ShowActorLoadingSpiral(actor);
     if (user) user->CurrentAvatar = actor;
   }
   CoreMessageManager::SendMessageOld("AvatarCreated", {"avatar", actor});
@@ -529,9 +528,7 @@ void AvatarManager::ToggleGroupVisibility(ActorParentGroup group, bool on) {
 }
 
 void AvatarManager::ToggleNameTags(bool on) {
-  if (UI_Actor_Canvas* canvas = UI_Actor_Canvas::instance())
-    CoreTransformExtensions::SetLayer(canvas->transform(),
-                                      Engine::LayerMask::NameToLayer(on ? "NameBadge" : "CameraBackground"));
+  FeatureWindows::SetNameTagCanvasLayer(on ? "NameBadge" : "CameraBackground");
 }
 
 // --- networked build queue ---

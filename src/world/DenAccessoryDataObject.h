@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "dens/DenAIAgentInfo.h"
+#include "world/DenAIAgentInfo.h"
 #include "engine/DataAsset.h"
 #include "engine/Math.h"
 #include "engine/MemberTable.h"

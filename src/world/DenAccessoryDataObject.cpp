@@ -1,4 +1,4 @@
-#include "dens/DenAccessoryDataObject.h"
+#include "world/DenAccessoryDataObject.h"
 
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"

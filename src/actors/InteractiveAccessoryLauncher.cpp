@@ -1,4 +1,4 @@
-#include "world/InteractiveAccessoryLauncher.h"
+#include "actors/InteractiveAccessoryLauncher.h"
 
 #include <string>
 
@@ -24,8 +24,6 @@
 #include "net/requests/RoomXtHandler.h"
 #include "util/CoreTransformExtensions.h"
 #include "util/GetLayer.h"
-// The wearer, its head and its worn accessories are actors; the projectile's seed is a den item
-// behaviour.
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 #include "actors/ActorMeshAttachedAccessory.h"

@@ -1,4 +1,4 @@
-#include "world/RoomItemSpawnManager.h"
+#include "world/level/RoomItemSpawnManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -44,7 +44,7 @@
 #include "world/hideout/HideoutPracticeZonePhantoms.h"
 #include "world/level/LevelEventManager.h"
 #include "world/level/RoomEventObjects.h"
-#include "world/levels/spawns/RoomItemSpawn.h"
+#include "world/level/RoomItemSpawn.h"
 // A room bomb lands at its thrower's avatar body.
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"

@@ -1,4 +1,4 @@
-#include "world/camera/CameraMeshCollider.h"
+#include "world/CameraMeshCollider.h"
 
 #include <cmath>
 #include <limits>

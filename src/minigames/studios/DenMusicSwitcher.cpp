@@ -1,4 +1,4 @@
-#include "world/audio/DenMusicSwitcher.h"
+#include "minigames/studios/DenMusicSwitcher.h"
 
 #include "core/audio/AudioMappings.h"
 #include "core/audio/CoreAudioSource.h"
