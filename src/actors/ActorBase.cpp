@@ -35,7 +35,6 @@
 #include "data/charts/AvatarActionChartData.h"
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/AvatarEmoteChartData.h"
-#include "data/defs/AvatarAccessoryDef.h"
 #include "data/charts/AvatarEyeChartData.h"
 #include "data/charts/AvatarPatternChartData.h"
 #include "data/defs/AvatarDef.h"
@@ -57,7 +56,6 @@
 #include "ui/framework/IHud.h"
 // The avatar manager sits in the world layer below; the pets it creates come back as actors.
 #include "actors/AvatarManager.h"
-#include "actors/fx/FX_Colorize.h"
 #include "world/RoomManager.h"
 #include "world/PlayerCamera.h"
 #include "world/audio/SuitAudioPlayer.h"

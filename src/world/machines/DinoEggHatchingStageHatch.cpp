@@ -25,8 +25,6 @@
 #include "util/misc/JavaRandom.h"
 #include "util/misc/JavaUtilsExtensions.h"
 #include "actors/AvatarManager.h"
-#include "actors/fx/SkinnedParticles.h"
-#include "actors/fx/GlitterRainbowEffectData.h"
 // The hatched dinosaur is an actor, made by the avatar manager; the actor class sits above the world.
 #include "actors/ActorBase.h"
 
