@@ -36,6 +36,7 @@
 #include "world/level/InteractivePlayerCameraOptions.h"
 #include "ui/inventory/UI_Popup_ItemViewer.h"
 #include "core/CorePlatformUtils.h"
+#include "util/GetLayer.h"
 #include "util/core/CoreSharedUtils.h"
 
 void ResetCoreStatics() {
@@ -75,4 +76,7 @@ void ResetCoreStatics() {
   CoreAudioManager::ResetStatics();
   CoreSceneMusic::ResetStatics();
   CoreAudioListener::ResetStatics();
+  // The layer getters keep what they found for the process; a fresh runtime may name its layers
+  // otherwise (a test's runtime without the client's table leaves every mask 0).
+  GetLayer::ResetCache();
 }
