@@ -337,6 +337,11 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
   return o;
 }
 
+void AddProjectLayers(std::map<std::string, std::string, std::less<>>& settings) {
+  // Levels put their world collision on 31.
+  for (const auto& [layer, name] : kProjectLayers) settings.try_emplace(layer, name);
+}
+
 void RegisterClientScenes() {
   InstallChartEnvironment();
   InstallClientBundleHooks();
@@ -484,8 +489,7 @@ int RunClient(int argc, char** argv) {
     return 2;
   }
   for (const auto& assignment : options->settingAssignments) Engine::BuildSettings::ApplyAssignment(assignment, ro.settings);
-  // The project's named layers (levels put their world collision on 31), unless set.
-  for (const auto& [layer, name] : kProjectLayers) ro.settings.try_emplace(layer, name);
+  AddProjectLayers(ro.settings);
   if (options->simulatedClock) {
     // Unpaced frames: the virtual time waits for the client's real I/O, each operation at most
     // "simulatedClockIoBound" seconds of real time (default 5).

@@ -1,6 +1,7 @@
 #pragma once
 // The headless client's entry: options, the runtime, the program's scenes and the frame loop.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
 
 // The name of the program's first scene.
 inline constexpr const char* kFirstSceneName = "Start";
+
+// Adds the project's named layers (touch, camera, den and world collision, ...) to a runtime's
+// settings, keeping any layer the settings already name.
+void AddProjectLayers(std::map<std::string, std::string, std::less<>>& settings);
 
 // Registers the program's scenes with the running runtime.
 void RegisterClientScenes();

@@ -1,5 +1,6 @@
 #include "support/client/SampleClient.h"
 
+#include "app/ClientApp.h"
 #include "content/CoreBundleManager.h"
 #include "core/CoreLoadingManager.h"
 #include "model/AvatarInfo.h"
@@ -36,6 +37,7 @@ Engine::RuntimeOptions SampleClientOptions(const ChartHost& host) {
   Engine::RuntimeOptions o;
   o.packagedRoot = SamplePackagePath();
   o.settings["DevBaseURL"] = host.BaseUrl();
+  AddProjectLayers(o.settings);
   return o;
 }
 
