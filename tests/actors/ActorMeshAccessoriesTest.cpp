@@ -14,6 +14,8 @@
 #include "actors/ActorMesh.h"
 #include "actors/ActorMeshAttachedAccessory.h"
 #include "actors/Actor_Mover_World.h"
+#include "actors/Actor_Pet.h"
+#include "actors/Actor_Pet_StateMachine.h"
 #include "BuiltActorSession.h"
 #include "content/cache/CacheManager.h"
 #include "core/routines/GCR.h"
@@ -23,9 +25,12 @@
 #include "data/charts/PetChartData.h"
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
+#include "dens/DenItem.h"
+#include "world/DenAccessoryDataObject.h"
 #include "economy/PotionManager.h"
 #include "economy/StatusEffectManager.h"
 #include "engine/Animator.h"
+#include "engine/Asset.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
@@ -39,6 +44,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "support/SourceTree.h"
+#include "util/CoreTransformExtensions.h"
 
 namespace {
 
@@ -71,14 +77,16 @@ class ActorMeshAccessoriesTest : public actortest::BuiltActorSession {
     WriteBytes(*Def("android_avataraccessories_" + bundle + "_data")->BundleCacheFilePath(),
                EncodeBundle({{7, prefix + "data.asset", R"({"type":")" + type + R"("})", fields}}));
   }
-  // A model folder's quality asset; without a model its variants are empty.
+  // A model folder's quality asset; without a model its variants are empty. The piece's
+  // children are given as JSON (none by default).
   void WriteQuality(const std::string& bundle, const std::string& folder, const std::string& piece,
-                    bool withModel = true) {
+                    bool withModel = true, const std::string& children = "[]") {
     const std::string prefix = "assets/bundledassets/avataraccessories/" + bundle + "/" + folder + "/dataquality/";
     std::vector<TestSupport::BundleRecordBytes> records = {
         {7, prefix + "dataquality.asset", R"({"type":"DataQuality"})",
          withModel ? R"({"hq":{"asset":")" + prefix + R"(piece.prefab"}})" : std::string("{}")}};
-    if (withModel) records.push_back({1, prefix + "piece.prefab", "", R"({"name":")" + piece + R"("})"});
+    if (withModel)
+      records.push_back({1, prefix + "piece.prefab", "", R"({"name":")" + piece + R"(","children":)" + children + "}"});
     WriteBytes(*Def("android_avataraccessories_" + bundle + "_" + folder + "_dataquality")->BundleCacheFilePath(),
                EncodeBundle(records));
   }
@@ -503,6 +511,58 @@ TEST_F(ActorMeshAccessoriesTest, ThePlacingPassSetsToeFlagsAndTheGhostSet) {
     EXPECT_EQ(piece->GetComponent<Engine::MeshRenderer>()->sharedMaterial()->name(), "GhostClothing");
   StatusEffectManager::SetInstance(nullptr);
   PotionManager::SetInstance(nullptr);
+}
+
+// A saddle ("61524") on the owner seats its primary pet on the saddle's node in the sit mode,
+// and the pet refuses every den perch asked of it meanwhile, walking or by teleport.
+TEST_F(ActorMeshAccessoriesTest, ASaddledOwnersPetRidesSittingAndRefusesEveryPerch) {
+  // The sample manifest's scarf folder holds the saddle's piece.
+  WriteData("scarf", R"({"defaultBundleID":"Model1"})");
+  WriteQuality("scarf", "model1", "SeatPiece", true, R"([{"name":"Saddle","position":{"x":0,"y":0.4,"z":-0.2}}])");
+  ActorMesh* ownerMesh = Built("150", true);
+  ActorBase* owner = actor_;
+  ASSERT_NE(Attach(ownerMesh, Accessory("61524", "scarf", AP::back)), nullptr) << t_->log().Dump();
+  ASSERT_TRUE(ownerMesh->HasPetSaddle());
+
+  cache_->SetInstanceWithHash(CacheGroup::ActorMesh, "wolfHigh", actortest::Model(), false);
+  GameObject* go = GameObject::Create("(Pet) Rider");
+  ActorMesh* petMesh = go->AddComponent<ActorMesh>();
+  auto* pet = go->AddComponent<Actor_Pet>();
+  go->AddComponent<Actor_Mover_World>();
+  auto* machine = go->AddComponent<Actor_Pet_StateMachine>();
+  pet->SetQualities(AssetQualityLevel::High);
+  petMesh->SetAvatarDef(AvatarChartData::GetDefWithDefID("150"));
+  const Engine::Coroutine build = petMesh->StartBuild(AssetQualityLevel::High, AssetQualityLevel::High);
+  ASSERT_TRUE(Frames([&] { return build.IsFinished(); }));
+  pet->setInfo(std::make_shared<PetInfo>(77));
+  pet->SetOwnerActor(owner);
+  owner->ActivePetPrimary = pet;
+  pet->Mover()->MStart();
+  t_->Frames(3);
+  EXPECT_EQ(machine->_aiMode, Actor_Pet_StateMachine::PetAIMode::Sit);
+  EXPECT_TRUE(machine->petAttachedToOwner);
+  EXPECT_EQ(pet->Mover()->State(), ActorMoverState::ParentedToAnimatedTransform);
+  Transform* seat = CoreTransformExtensions::FindChildByName(ownerMesh->transform(), "Saddle", false, true);
+  ASSERT_NE(seat, nullptr);
+  const Engine::Vector3 at = petMesh->transform()->position(), want = seat->position();
+  EXPECT_NEAR(at.x, want.x, 1e-4);
+  EXPECT_NEAR(at.y, want.y, 1e-4);
+  EXPECT_NEAR(at.z, want.z, 1e-4);
+
+  GameObject* stool = GameObject::Create("Stool");
+  stool->transform()->SetPosition({3, 0, 0});
+  auto* toy = stool->AddComponent<DenItem>();
+  GameObject* model = GameObject::Create("StoolModel");
+  model->transform()->SetParent(stool->transform(), false);
+  toy->SetModelForTesting(model, Engine::Asset::Make<DenAccessoryDataObject>());
+  for (const bool teleport : {false, true}) {
+    SCOPED_TRACE(teleport ? "by teleport" : "walking");
+    machine->PerchOnDenItem(toy, 0, teleport);
+    t_->Frames(2);
+    EXPECT_EQ(machine->TargetDenItem(), nullptr);
+    EXPECT_EQ(machine->CurrentState(), Actor_Pet_StateMachine::PetAIStates::FollowOwnerOrWander);
+    EXPECT_EQ(machine->_aiMode, Actor_Pet_StateMachine::PetAIMode::Sit);
+  }
 }
 
 }  // namespace

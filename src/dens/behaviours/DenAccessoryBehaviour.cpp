@@ -53,7 +53,8 @@ void DenAccessoryBehaviours::SetupOn(const DenAccessoryDataObject* data, Engine:
   KVRT_BUNDLE_DATA_ASSET(Record);                                                                      \
   KVRT_REGISTER_TYPE(Record);
 
-#define KVRT_DEN_PLUGINS(X)                                                                            \
+// X: a least form made here; B: a plug-in built in its own files (its name listed only).
+#define KVRT_DEN_PLUGINS(X, B)                                                                         \
   X(DenAccessoryBehaviour_AlphaItemChest, DenAccessoryBehaviourData_AlphaItemChest, true)              \
   X(DenAccessoryBehaviour_LuckyDayChest, DenAccessoryBehaviourData_LuckyDayChest, true)                \
   X(DenAccessoryBehaviour_AnimalToken, DenAccessoryBehaviourData_AnimalToken, true)                    \
@@ -77,18 +78,20 @@ void DenAccessoryBehaviours::SetupOn(const DenAccessoryDataObject* data, Engine:
   X(DenAccessoryBehaviour_RiftContribution, DenAccessoryBehaviourData_RiftContribution, true)          \
   X(DenAccessoryBehaviour_Spin, DenAccessoryBehaviourData_Spin, true)                                  \
   X(DenAccessoryBehaviour_StatusEffect, DenAccessoryBehaviourData_StatusEffect, false)                 \
-  X(DenAccessoryBehaviour_TappablePetInteraction, DenAccessoryBehaviourData_TappablePetInteraction, true) \
+  B(DenAccessoryBehaviour_TappablePetInteraction, DenAccessoryBehaviourData_TappablePetInteraction, true) \
   X(DenAccessoryBehaviour_TappableTimeline, DenAccessoryBehaviourData_TappableTimeline, true)          \
   X(DenAccessoryBehaviour_TappableTimeline_SuperDisco, DenAccessoryBehaviourData_TappableTimeline_SuperDisco, true) \
   X(DenAccessoryBehavior_DenExchangeShop, DenAccessoryBehaviorData_DenExchangeShop, true)              \
   X(DenAccessoryBehavior_ScrapNotes, DenAccessoryBehaviorData_ScrapNotes, true)                        \
   X(DenAccessoryBehavior_Teleporter, DenAccessoryBehaviorData_Teleporter, true)
 
-KVRT_DEN_PLUGINS(KVRT_DEN_PLUGIN)
+#define KVRT_DEN_PLUGIN_BUILT(Behaviour, Record, Previews)
+KVRT_DEN_PLUGINS(KVRT_DEN_PLUGIN, KVRT_DEN_PLUGIN_BUILT)
+#undef KVRT_DEN_PLUGIN_BUILT
 
 const std::vector<std::string_view>& DenAccessoryBehaviourPlugins::Names() {
 #define KVRT_DEN_PLUGIN_NAME(Behaviour, Record, Previews) #Record,
-  static const std::vector<std::string_view> names = {KVRT_DEN_PLUGINS(KVRT_DEN_PLUGIN_NAME)};
+  static const std::vector<std::string_view> names = {KVRT_DEN_PLUGINS(KVRT_DEN_PLUGIN_NAME, KVRT_DEN_PLUGIN_NAME)};
 #undef KVRT_DEN_PLUGIN_NAME
   return names;
 }

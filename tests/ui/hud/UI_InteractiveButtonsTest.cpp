@@ -1,11 +1,14 @@
 // The in-world buttons of the HUD's family: the taps of their world objects at any distance, the
 // light-ray button's scale while its game window is open, the secret-area button's refusals and
-// the flying level-gate icon.
+// the flying level-gate icon and which gates ask for one.
 #include "ui/hud/UI_InteractiveButtons.h"
 
 #include "../widgets/WidgetTestHost.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
+#include "content/cache/ObjectCacheManager.h"
+#include "data/charts/LevelChartData.h"
+#include "data/defs/LevelDef.h"
 #include "engine/Transform.h"
 #include "ui/hud/UI_LevelGate.h"
 #include "ui/journey/UI_Window_Contests.h"
@@ -143,6 +146,54 @@ TEST_F(InWorldButtonsTest, TheFlyingGateIconSitsAtTheGatesIconPointAndFliesTheAv
   icon->BtnClicked_LevelGate();
   t.Frames(1);
   EXPECT_EQ(avatar->Mover()->State(), ActorMoverState::WorldExitTransition) << "walking into the gate";
+}
+
+// At take-off only an available gate with a flying-icon point and no secret-area button asks the
+// object cache for its icon; the cache here has no bundles, so each ask is one logged load.
+TEST_F(InWorldButtonsTest, OnlyAnAvailableGateWithAnIconPointAndNoSecretButtonAsksForAFlyingIcon) {
+  auto* cache = GameObject::Create("ObjectCacheManager")->AddComponent<ObjectCacheManager>();
+  cache->InitInternal();
+  cache->loaded = true;
+  auto* levels = GameObject::Create("levels")->AddComponent<LevelChartData>();
+  levels->SetInstance();
+  auto level = std::make_shared<LevelDef>();
+  level->defID = "1446";
+  levels->CacheDef(level);
+  struct Case {
+    const char* name;
+    bool iconPoint, secretButton;
+    const char* level;
+    size_t asks;
+  };
+  const Case cases[] = {
+      {"available with an icon point", true, false, "1446", 1},
+      {"no icon point", false, false, "1446", 0},
+      {"a secret-area button", true, true, "1446", 0},
+      {"a level without a def", true, false, "9999", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* gateObject = GameObject::Create("Gate");
+    auto* gate = gateObject->AddComponent<LevelGate>();
+    gate->toLevelID = c.level;
+    if (c.iconPoint) {
+      GameObject* attach = GameObject::Create("IconPoint");
+      attach->transform()->SetParent(gateObject->transform(), false);
+      gate->flyingIconAttach = attach->transform();
+    }
+    if (c.secretButton) MakeButton<UI_InteractiveButtonSecretArea>("SecretButton", gateObject);
+    t.Frames(1);
+    t.log().Clear();
+    LevelGate::UpdateIconsForFlying(true);
+    t.Frames(3);
+    EXPECT_NE(GameObject::Find("FlyingIcons"), nullptr);
+    EXPECT_EQ(t.log().Count("Object cache: no bundle manager to load /UI/PrefabLevelGate/"), c.asks) << t.log().Dump();
+    LevelGate::UpdateIconsForFlying(false);
+    Engine::Object::DestroyImmediate(gateObject);
+    t.Frames(1);
+    EXPECT_EQ(GameObject::Find("FlyingIcons"), nullptr);
+  }
+  cache->DeinitInternal();
 }
 
 }  // namespace
