@@ -21,6 +21,7 @@
 #include "engine/SystemKeyboard.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/UIEventListener.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
 
@@ -59,7 +60,8 @@ std::optional<T> Number(std::string_view w) {
 // Parses the arguments of one command into the action that applies it; sets `why` on failure.
 class LineParser {
  public:
-  LineParser(std::vector<std::string_view> words, std::string_view line) : w_(std::move(words)), line_(line) {}
+  LineParser(std::vector<std::string_view> words, std::string_view line, std::shared_ptr<Ref<GameObject>> pointedBefore)
+      : w_(std::move(words)), line_(line), pointedBefore_(std::move(pointedBefore)) {}
 
   std::function<void()> Parse(std::string& why) {
     const std::string_view kind = w_[1];
@@ -75,6 +77,7 @@ class LineParser {
     else if (kind == "dialog") f = Dialog();
     else if (kind == "layer") f = Layer();
     else if (kind == "press") f = Press();
+    else if (kind == "hold" || kind == "release") f = Hold(kind == "hold");
     else why_ = "unknown kind \"" + std::string(kind) + "\"";
     why = why_;
     return f;
@@ -311,6 +314,35 @@ class LineParser {
     };
   }
 
+  // "hold NAME": a press begins on the first active object named NAME that has an event
+  // listener, which the kit points at until "release NAME" ends that press (the object the kit
+  // pointed at before is pointed at again, so later touches fall through as before).
+  std::function<void()> Hold(bool down) {
+    if (!Count(3)) return {};
+    return [name = std::string(w_[2]), down, pointedBefore = pointedBefore_] {
+      GameObject* held = nullptr;
+      for (UIEventListener* listener : FindObjectsOfType<UIEventListener>())
+        if (PressNameMatches(*listener->gameObject(), name) && listener->isActiveAndEnabled()) {
+          held = listener->gameObject();
+          break;
+        }
+      if (!held) {
+        Debug::LogWarning(std::string("input script: no active widget named ") + name + " to " +
+                          (down ? "hold" : "release"));
+        return;
+      }
+      if (down) {
+        *pointedBefore = WidgetKit::hoveredObject();
+        WidgetKit::SetHoveredObject(held);
+        WidgetKit::DeliverPress(held, true);
+        return;
+      }
+      WidgetKit::DeliverPress(held, false);
+      if (WidgetKit::hoveredObject() == held) WidgetKit::SetHoveredObject(pointedBefore->get());
+      *pointedBefore = nullptr;
+    };
+  }
+
   // "press NAME N": the N-th (from 1) active, enabled button named NAME, in hierarchy order.
   std::function<void()> PressNth() {
     const auto nth = Number<int>(w_[3]);
@@ -332,6 +364,7 @@ class LineParser {
 
   std::vector<std::string_view> w_;
   std::string_view line_;
+  std::shared_ptr<Ref<GameObject>> pointedBefore_;  // what the kit pointed at before a hold
   std::string why_;
 };
 
@@ -346,6 +379,7 @@ std::string Shown(std::string_view line) {
 
 InputScript InputScript::Parse(std::string_view text, std::string_view source) {
   InputScript script;
+  const auto pointedBefore = std::make_shared<Ref<GameObject>>();
   int number = 0;
   size_t pos = 0;
   while (pos <= text.size()) {
@@ -365,7 +399,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
     else if (words.size() < 2)
       why = "missing kind";
     else
-      apply = LineParser(words, line).Parse(why);
+      apply = LineParser(words, line, pointedBefore).Parse(why);
     if (!apply) {
       ++script.errors_;
       Debug::LogError(std::string(source) + " line " + std::to_string(number) + ": " + why + ": " + Shown(line));

@@ -27,6 +27,10 @@
 //                                    takes only an object NAME below an object named A
 //   1.0 press NAME N                 the N-th (from 1) active, enabled button named NAME, in
 //                                    hierarchy order (a warning when there are fewer)
+//   1.0 hold NAME                    a press begins on the first active object named NAME with
+//                                    an event listener ("A/NAME" as above), which the kit points
+//                                    at while held (a warning when there is none)
+//   1.5 release NAME                 that press ends; the kit points where it did before
 //
 // A malformed line is logged as an error with its line number and skipped; the rest runs.
 #include <cstddef>

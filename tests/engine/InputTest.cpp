@@ -15,6 +15,7 @@
 #include "engine/SystemKeyboard.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/UIEventListener.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
 #include "support/TestRuntime.h"
@@ -346,6 +347,35 @@ TEST(InputTest, APressLineWithANumberClicksThatButtonOfTheName) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"second", "first"}));
   EXPECT_TRUE(t.log().Contains("input script: no active button 4 named btn_PlayGame to press")) << t.log().Dump();
   EXPECT_EQ(InputScript::Parse("0 press a 0\n0 press a -1\n0 press a x\n0 press a 1 2\n").errorCount(), 4u);
+}
+
+// "hold NAME" begins a press on the named listener's object and points the kit at it until
+// "release NAME" ends it; the kit then points where it did before, so later touches fall through.
+TEST(InputTest, AHoldLinePressesAWidgetUntilItsReleaseLine) {
+  TestRuntime t(0.25);
+  std::vector<std::string> presses;
+  auto widget = [&](const char* name, bool active) {
+    Engine::GameObject* go = Engine::GameObject::Create(name);
+    Engine::UIEventListener::Get(go)->onPress.Add([&presses, name, active](Engine::GameObject*, bool down) {
+      presses.push_back(std::string(active ? "" : "hidden ") + name + (down ? " down" : " up"));
+    });
+    go->SetActive(active);
+    return go;
+  };
+  widget("LaunchButton", false);
+  Engine::GameObject* shown = widget("LaunchButton", true);
+  const InputScript script =
+      InputScript::Parse("0.3 hold LaunchButton\n0.8 release LaunchButton\n0.8 hold Missing\n");
+  ASSERT_EQ(script.errorCount(), 0u);
+  script.Start();
+  t.Frames(2);
+  EXPECT_EQ(presses, (std::vector<std::string>{"LaunchButton down"}));
+  EXPECT_EQ(Engine::WidgetKit::hoveredObject(), shown);
+  t.Frames(2);
+  EXPECT_EQ(presses, (std::vector<std::string>{"LaunchButton down", "LaunchButton up"}));
+  EXPECT_EQ(Engine::WidgetKit::hoveredObject(), nullptr);
+  EXPECT_TRUE(t.log().Contains("input script: no active widget named Missing to hold")) << t.log().Dump();
+  EXPECT_EQ(InputScript::Parse("0 hold\n0 release a b\n").errorCount(), 2u);
 }
 
 // "touch on ID NAME" puts the finger where the main camera shows the object; an object behind

@@ -1,5 +1,6 @@
 // The offline fake server's co-op games and microgames: the microgame of a used room object and
 // the dragon dungeon for one player (FakeServerManager.h describes both).
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,9 @@ using CoopFields = std::vector<std::string>;
 constexpr const char* kCoopUseMicrogameObject = "97714";
 constexpr const char* kCoopEmberMeltObject = "97685";
 constexpr float kCoopMicrogameStep = 2.0f;
+// The paint-seed launcher's throw and detonation: logged with their value counts, not answered.
+constexpr const char* kCoopSeedThrowEvent = "63738";
+constexpr const char* kCoopSeedDetonateEvent = "63797";
 
 // Ember melt on a 2 × 2 grid: the ember at cell 0, the exit at 3, the item at 1, a target of 2
 // moves, progress 0, 30 s, thresholds 0.3, 0.6 and 1, every tile ice. The state moves the ember.
@@ -64,6 +68,13 @@ std::vector<CoopDungeonStep> CoopDungeonSteps() {
 }  // namespace
 
 void FakeServerManager::RoomEvent(const std::vector<std::string>& params) {
+  if (!params.empty() && (params[0] == kCoopSeedThrowEvent || params[0] == kCoopSeedDetonateEvent)) {
+    const std::string& data = params.size() > 1 ? params[1] : std::string();
+    const size_t values = data.empty() ? 0 : static_cast<size_t>(std::count(data.begin(), data.end(), '%')) + 1;
+    Dbg::Log(std::string("Fake server: ") + (params[0] == kCoopSeedThrowEvent ? "paint seed thrown" : "paint seeds detonated") +
+             ", room event " + params[0] + " with " + std::to_string(values) + " values");
+    return;
+  }
   if (!params.empty() && params[0] == "80046" && CollectRoomPot()) return;
   if (params.size() < 2 || params[0] != kCoopUseMicrogameObject) return;
   if (params[1] != kCoopEmberMeltObject) {

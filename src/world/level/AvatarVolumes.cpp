@@ -85,6 +85,12 @@ void ForcedAccessoryVolume::OnTriggerEnter(Engine::Collider* other) {
   if (!mesh) return;
   const bool pet = mesh->IsPet();
   if (pet && !AllowPets) return;
+  // Entered again without having left (its colliders were switched off and on): it already wears
+  // the forced set, which must not be saved as its own pieces.
+  if (saved_.count(avatar->gameObject())) {
+    Dbg::Log("#ForcedAccessoryVolume# " + avatar->gameObject()->name() + " is already dressed");
+    return;
+  }
   std::vector<std::shared_ptr<ClothingInfo>>& saved = saved_[avatar->gameObject()];
   for (const ActorMesh::AttachedAccessory& worn : mesh->GetAllAttachedAccessories()) {
     if (!worn || !(RemoveAllOtherAccessories || affectedPoints_.count(worn->attachPoint))) continue;

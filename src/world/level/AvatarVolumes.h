@@ -6,6 +6,8 @@
 //   without a def are skipped). Entering takes off and keeps every worn accessory on an affected
 //   point (every one with `RemoveAllOtherAccessories`) and attaches the forced records (a pet only
 //   its Head and Back pieces); leaving clears the affected points and puts the kept ones back.
+//   An avatar entering again before it has left (its colliders switched off and on) is already
+//   dressed and is left as it is.
 //   The HUD's avatar and avatar-switch buttons are off from every entry to the next exit.
 // - `LevelHidePlayerNametagCollider`: at start its object goes on "InteractivePhysObject", its
 //   collider becomes a trigger and its rigidbody kinematic; an actor whose collider on that layer

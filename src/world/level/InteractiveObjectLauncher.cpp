@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/CoreSceneBehaviourExtensions.h"
 #include "core/audio/CoreAudioManager.h"
@@ -254,7 +255,8 @@ void InteractiveObjectLauncher::Launch() {
   EnableObstacles(false);
 
   if (pack && pack->currencyType == static_cast<int32_t>(CurrencyType::PaintSeeds)) {
-    UserInfo::Me::PaintSeeds = UserInfo::Me::PaintSeeds - 1;
+    // Never below none: offline, a launch needs no seeds.
+    UserInfo::Me::PaintSeeds = std::max(UserInfo::Me::PaintSeeds - 1, 0);
     Xt::SendCurrencyUpdate(UserInfo::Me::PaintSeeds, CurrencyType::PaintSeeds);
   }
 
@@ -264,6 +266,10 @@ void InteractiveObjectLauncher::Launch() {
     if (PaintSeed* seed = projectile ? projectile->GetComponent<PaintSeed>() : nullptr) LaunchedSeeds().emplace_back(seed);
   }
   Engine::WidgetKit::SetSelectedObject(nullptr);
+  Dbg::Log("#Launcher# launch at strength " + std::to_string(static_cast<int>(std::lround(Strength() * 100))) +
+           "%, " + std::to_string(UserInfo::Me::PaintSeeds) + " paint seeds left, " +
+           std::to_string(_localActorColliders.size()) + " avatar colliders off, " +
+           std::to_string(LaunchedSeedCount()) + " seeds in flight");
 
   const Engine::Ref<InteractiveObjectLauncher> self(this);
   CoreSceneBehaviourExtensions::DoAfterWait(this, kFlightSeconds, [self] {
@@ -272,12 +278,14 @@ void InteractiveObjectLauncher::Launch() {
     for (const Engine::Ref<Engine::Collider>& collider : self->_localActorColliders)
       if (collider) collider->SetEnabled(true);
     self->EnableObstacles(true);
+    Dbg::Log("#Launcher# landed, " + std::to_string(self->_localActorColliders.size()) + " avatar colliders on");
   });
 }
 
 void InteractiveObjectLauncher::Detonate() {
   auto& seeds = LaunchedSeeds();
   if (seeds.empty()) return;
+  Dbg::Log("#Launcher# detonate " + std::to_string(seeds.size()) + " seeds");
   seeds.clear();
   RoomXtHandler::TriggerEvent(kDetonateEvent, {});
   if (audioDetonate) CoreAudioManager::PlaySound(audioDetonate.get());

@@ -7,9 +7,10 @@
 // its hits in the order the query gives them: interface layers ("UI", "MiniGameUI") end the walk;
 // a seed hit while Off is burst (the avatar held for 5 frames); while aiming, a
 // "TouchCollisionLocal" hit (or the override target) becomes the point the avatar turns to.
-// `Launch` needs a worn launcher accessory; it spends one paint seed at once (posting the balance
-// as "Network.cu"), switches the avatar's non-"Player" and its pets' colliders and the scene's
-// obstacle colliders off for 1 s, and keeps the thrown seed in the HUD's list of launched seeds.
+// `Launch` needs a worn launcher accessory; it spends one paint seed at once, never going below
+// none (offline a press needs no seed), posting the balance as "Network.cu"; switches the
+// avatar's non-"Player" and its pets' colliders and the scene's obstacle colliders off for 1 s,
+// and keeps the thrown seed in the HUD's list of launched seeds.
 // `Detonate` empties that list and sends room event "63797", on which each seed bursts for its
 // owner.
 // Threads: main thread only.

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
+#include "engine/UIEventListener.h"
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
 #include "model/UserInfoMe.h"
@@ -128,6 +129,8 @@ void UI_InteractiveObjectLauncher::Setup(Engine::Transform* inTarget) {
   AddTarget(inTarget);
   ShowPaintseedCount(true, 0);
   _setup = true;
+  Dbg::Log("#Launcher# control set up for " + (inTarget ? inTarget->gameObject()->name() : std::string("no target")) +
+           (_launcher ? ", launcher on the avatar" : ", no launcher"));
 }
 
 void UI_InteractiveObjectLauncher::AddTarget(Engine::Transform* inTarget) {
@@ -240,8 +243,24 @@ void UI_InteractiveObjectLauncher::BtnClicked_Detonate() {
 
 void UI_InteractiveObjectLauncher::OnCurrencyUpdate(Message& /*message*/) { SetPaintSeedCount(); }
 
+void UI_InteractiveObjectLauncher::OnLaunchButtonPress(Engine::GameObject* /*button*/, bool pressed) {
+  if (pressed) Press();
+  else Release();
+}
+
+void UI_InteractiveObjectLauncher::BindButtons() {
+  if (_buttonsBound) return;
+  _buttonsBound = true;
+  if (groupLaunchButton)
+    Engine::UIEventListener::Get(groupLaunchButton.get())->onPress.Add(this, &UI_InteractiveObjectLauncher::OnLaunchButtonPress);
+  if (groupDetonate)
+    if (auto* button = groupDetonate->GetComponentInChildren<Engine::UIButton>(true))
+      button->onClick.Add(this, &UI_InteractiveObjectLauncher::BtnClicked_Detonate);
+}
+
 void UI_InteractiveObjectLauncher::MOnEnable() {
   ManagedBehaviour::MOnEnable();
+  BindButtons();
   if (_listening) return;
   CoreMessageManager::AddListener("OnCurrencyUpdate", this, &UI_InteractiveObjectLauncher::OnCurrencyUpdate);
   _listening = true;

@@ -87,10 +87,14 @@ class UI_InteractiveObjectLauncher : public ManagedBehaviour {
  private:
   void SpawnLauncher();
   bool WearsNoLauncher() const;
+  // Bundles bind no methods: the control hooks its launch button's press and release and its
+  // detonate button's click itself, once.
+  void BindButtons();
+  void OnLaunchButtonPress(Engine::GameObject* button, bool pressed);
 
   Engine::Ref<InteractiveObjectLauncher> _launcher;
   bool _pressed = false, _readyForLaunch = false, _setup = false, _draggedOut = false;
-  bool _meterAudioPlaying = false, _shown = false, _listening = false;
+  bool _meterAudioPlaying = false, _shown = false, _listening = false, _buttonsBound = false;
   int32_t _maxObjectsPerDetonation = 0;
   std::vector<Engine::Ref<Engine::Transform>> _targets;
 };

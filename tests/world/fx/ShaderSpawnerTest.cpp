@@ -25,7 +25,8 @@ namespace {
 using bundletest::BundleSession;
 using Engine::GameObject;
 
-const std::vector<std::string> kAccessories = {"Hat_Top", "Scarf_Red", "Boots_Snow", "Hat_Cap", "Mask_Fox"};
+const std::vector<std::string> kAccessories = {"Hat_Top", "Scarf_Red", "Boots_Snow", "Hat_Cap", "Mask_Fox",
+                                               "Back_SeedLauncher"};
 const std::vector<std::string> kPets = {"Pet_Hatchable", "Pet_Plain",   "Pet_Rare",      "Pet_NoDate",    "Pet_Textured",
                                         "Pet_BadTexture", "Pet_MeadowPup", "Pet_RiverPup", "Pet_HillPup", "Pet_GalaxyEgg",
                                         "Pet_PrizePup"};
@@ -81,12 +82,12 @@ class ShaderSpawnerTest : public BundleSession {
 TEST_F(ShaderSpawnerTest, WalksEveryChartSideBySideAndKeepsOnlyTheAnimalModels) {
   ServeSampleBundles();
   GameObject* host = StartSpawner();
-  // 5 accessories, 20 den items, 19 avatars and 11 pets in the sample charts.
+  // 6 accessories, 20 den items, 19 avatars and 11 pets in the sample charts.
   // Half a second a frame, so the loads' waits pass quickly.
-  ASSERT_TRUE(Frames([&] { return Spawned().size() == 55u; }, 0.5)) << Spawned().size();
+  ASSERT_TRUE(Frames([&] { return Spawned().size() == 56u; }, 0.5)) << Spawned().size();
   t_->Frames(30);
   const std::vector<std::string> spawned = Spawned();
-  ASSERT_EQ(spawned.size(), 55u);
+  ASSERT_EQ(spawned.size(), 56u);
   // The four walks start together: each chart's first def before any chart's second.
   EXPECT_EQ(std::vector<std::string>(spawned.begin(), spawned.begin() + 4),
             (std::vector<std::string>{"Hat_Top", "Floor_PetBed", "Avatar_Wolf", "Pet_Hatchable"}));

@@ -114,6 +114,8 @@ TEST_F(PaintSeedTreeTest, TheServerRipensTheTreeAndATapHarvestsItOnce) {
   tree->Use();
   EXPECT_EQ(TreeRequests().size(), 1u) << "an unripe tree sends nothing";
   EXPECT_TRUE(UI_Popup_CurrencyGift::shown.empty());
+  EXPECT_EQ(net_.t().log().Count("Unable to find Localization defID: 52698"), 1u)
+      << "the OK popup's text is looked up under 52698";
 
   Ripe(true);
   EXPECT_EQ(Activations(), 0) << "the seeds pop up in the next frame";

@@ -117,6 +117,10 @@ TEST_F(SecretAreaGuardsTest, TheWayInClosesForOtherSpeciesAndFollowsOnlyTheLocal
     Switch(s.user, s.success, s.look);
     EXPECT_EQ(Shown(guard), s.shown) << s.what;
   }
+  // The guard's first look, then the local player's two successful switches only.
+  EXPECT_EQ(net_.t().log().Count("OnAvatarSwitch to 101"), 2u) << net_.t().log().Dump();
+  EXPECT_EQ(net_.t().log().Count("OnAvatarSwitch to 102"), 1u) << net_.t().log().Dump();
+  EXPECT_EQ(net_.t().log().Count("OnAvatarSwitch to "), 3u);
 }
 
 TEST_F(SecretAreaGuardsTest, AGuardOfAnUnknownAreaLeavesTheSceneAsItIs) {
