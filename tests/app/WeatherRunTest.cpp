@@ -35,6 +35,9 @@ TEST(WeatherRun, TheGroveShowsTheRainAndFollowsTheBlendIntoTheNight) {
     road.push_back("#DayNightFX# night track Audio/Music/GroveNight started");
     EXPECT_TRUE(TestSupport::LogFollowsRoad(log, road)) << halfway << "\n" << log.Dump();
   }
+  // One show per level entered (the Meadow, then the Grove), though the rain rule runs every
+  // frame while the first load is on its way.
+  EXPECT_EQ(log.Count("#CameraFX# 54929 shown"), 2u) << log.Dump();
   EXPECT_EQ(log.Count("no bundle id def"), 0u) << log.Dump();
   EXPECT_EQ(log.Count("did not load"), 0u) << log.Dump();
 }
