@@ -143,10 +143,11 @@ TEST_F(PlayerCameraFXTest, RemovingWithFadeWaitsTheStopLengthThenDropsTheCameras
   camera->SetCameraFX(Template(2.5f), false, {}, Engine::Quaternion::identity(), {1, 1, 1});
   Engine::Ref<GameObject> shown = camera->cameraFX();
   auto* drops = shown->transform()->Find("Drops")->gameObject()->GetComponent<Engine::ParticleSystem>();
-  camera->RemoveCameraFX(true, {});
+  camera->RemoveCameraFX(true, "40001");
   EXPECT_TRUE(drops->isStopped() || !drops->isEmitting()) << "emission stops at once";
   Seconds(1.5f);
   EXPECT_TRUE(shown) << "still fading";
+  EXPECT_EQ(t_.log().Count("#CameraFX# no bundle id def 40001"), 0u) << "the replacement waits for the fade";
   auto* grading = camera->gameObject()->GetComponent<Engine::ColorGradingEffect>();
   ASSERT_NE(grading, nullptr);
   EXPECT_GT(grading->blend, 0.35f);
@@ -157,6 +158,7 @@ TEST_F(PlayerCameraFXTest, RemovingWithFadeWaitsTheStopLengthThenDropsTheCameras
   t_.Frames(2);
   EXPECT_EQ(camera->gameObject()->GetComponent<Engine::ColorGradingEffect>(), nullptr);
   EXPECT_EQ(camera->gameObject()->GetComponent<Engine::BloomEffect>(), nullptr);
+  EXPECT_EQ(t_.log().Count("#CameraFX# no bundle id def 40001"), 1u) << "then the replacement is asked for";
 }
 
 TEST_F(PlayerCameraFXTest, AnUnknownBundleIdStartsNothingAndIsLogged) {
