@@ -975,7 +975,8 @@ TEST_F(SessionRun, SwitchesToTheHotSpotDenWhoseLocationsHoldItsItemsAndBack) {
 
 // The den's day switch (2030-2100 s): the map leads out to the Meadow and the HUD's den button
 // back into the own den, whose switch has its tap target there and whose birds take their first
-// volume once they play. The first tap forces the night (the den's group turns night, unless the
+// volume once they play; the den's level tint switches itself off (a den is no day/night level
+// for the tint, though its groups follow the day). The first tap forces the night (the den's group turns night, unless the
 // world's own night has already turned it), the server's room event brings the same state back to
 // the owner; the second tap brings the day back, and the group turns day.
 TEST_F(SessionRun, TheOwnDensDaySwitchForcesNightThenDayForTheRoom) {
@@ -984,6 +985,7 @@ TEST_F(SessionRun, TheOwnDensDaySwitchForcesNightThenDayForTheRoom) {
   size_t at = FirstLineWith(lines, "#Den# Hot-spot item Floor_Lamp stands at 42205");
   ASSERT_LT(at, lines.size()) << log.Dump();
   const std::vector<std::string> road = {"#Room# LevelLoaded 1446",
+                                         "#DayNightFX# level tint DenTint off: no day/night level",
                                          "#DayNightFX# Birds ambient volume ",
                                          "#Room# LevelLoaded 1440",
                                          "#DayNightFX# den switch DayNightSwitch sets night",

@@ -207,6 +207,8 @@ TEST_F(DayNightFxTest, AGroupSwitchesOnlyAcrossItsThresholdAndNeverUnderAnInterf
   group.switchTime = 0.3f;
   group.nightParticles = {Engine::Ref<Engine::ParticleSystem>(particles)};
   group.activeNight = {Engine::Ref<GameObject>(swarm)};
+  Engine::MeshRenderer* lamp = RendererWith("Lamp", {MaterialNamed("LampGlass")});
+  group.glowObjects = {Engine::Ref<Engine::Transform>(lamp->transform())};
   objects->dynamicObjects = {group};
   DayNightDynamicObjects::DynamicObjects& g = objects->dynamicObjects[0];
 
@@ -217,10 +219,13 @@ TEST_F(DayNightFxTest, AGroupSwitchesOnlyAcrossItsThresholdAndNeverUnderAnInterf
   EXPECT_FALSE(g.isDay);
   EXPECT_TRUE(swarm->activeSelf());
   EXPECT_FALSE(particles->isStopped());
+  EXPECT_TRUE(lamp->materials()[0]->IsKeywordEnabled("GLOW_ON")) << "glow on at night";
   objects->ToggleObjects(g, 0.25f);
   EXPECT_TRUE(g.isDay);
   EXPECT_FALSE(swarm->activeSelf());
   EXPECT_TRUE(particles->isStopped());
+  EXPECT_TRUE(lamp->materials()[0]->IsKeywordEnabled("GLOW_OFF"));
+  EXPECT_FALSE(lamp->materials()[0]->IsKeywordEnabled("GLOW_ON"));
 
   const int ui3d = Engine::LayerMask::NameToLayer("UI3D");
   const int ui = ui3d >= 0 ? ui3d : Engine::LayerMask::NameToLayer("UI");

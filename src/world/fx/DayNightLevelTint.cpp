@@ -109,6 +109,7 @@ Engine::Routine DayNightLevelTint::StartRoutine(Ref<DayNightLevelTint> self) {
     CoreMessageManager::AddListener(self.get(), &DayNightLevelTint::OnCycleUpdate);
     self->registered_ = true;
   } else {
+    Dbg::Log("#DayNightFX# level tint " + self->gameObject()->name() + " off: no day/night level");
     self->gameObject()->SetActive(false);
   }
 }
