@@ -11,6 +11,7 @@
 #include "core/audio/CoreAudioSource.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
+#include "core/routines/WaitController.h"
 #include "data/defs/LevelDef.h"
 #include "engine/Asset.h"
 #include "engine/Audio.h"
@@ -38,6 +39,7 @@
 #include "world/fx/DayNightIgnoreMesh.h"
 #include "world/fx/DayNightLevelTint.h"
 #include "world/fx/DayNightOverride.h"
+#include "world/fx/DayNightSceneMusic.h"
 #include "world/fx/DayNightToggle.h"
 #include "world/lights/Actor_Global_Light.h"
 
@@ -388,6 +390,34 @@ TEST_F(DayNightFxTest, TheOverrideVolumeLightsOnlyTheLocalWalkingAvatar) {
     else volume->OnTriggerExit(collider);
     ExpectColor(light->defaultLightColor, c.light, c.what);
   }
+}
+
+TEST_F(DayNightFxTest, EnteringAtNightStartsTheNightTrackHalfASecondAfterStartAndByDayNothing) {
+  auto* cycle = GameObject::Create("DayNightCycleManager")->AddComponent<DayNightCycleManager>();
+  cycle->InitInternal();
+  cycle->overrideBlendToggle = true;
+  OV::Waiters::WaitController::Init();
+  struct Case {
+    DayNightCycle phase;
+    size_t tracks;  // night tracks started by 0.7 s
+  };
+  for (const Case& c : {Case{DayNightCycle::Night, 1}, Case{DayNightCycle::Day, 0}}) {
+    SCOPED_TRACE(c.phase == DayNightCycle::Night ? "night" : "day");
+    cycle->overrideDayOrNight = c.phase;
+    const size_t before = t_.log().Count("#DayNightFX# night track Audio/Music/DenNight started");
+    auto* music = GameObject::Create("Music")->AddComponent<DayNightSceneMusic>();
+    music->nighttimeAudioClipPath = "Audio/Music/DenNight";
+    music->nighttimeMixerName = "AAAGlobal_Master";
+    music->nighttimeMixerGroupName = "Music";
+    music->MStart();  // no platform manager here: its managed start by hand
+    t_.Frames(4);
+    EXPECT_EQ(t_.log().Count("#DayNightFX# night track Audio/Music/DenNight started"), before) << "0.4 s";
+    t_.Frames(3);
+    EXPECT_EQ(t_.log().Count("#DayNightFX# night track Audio/Music/DenNight started"), before + c.tracks) << "0.7 s";
+    music->MOnDestroy();
+    Engine::Object::DestroyImmediate(music->gameObject());
+  }
+  cycle->DeinitInternal();
 }
 
 }  // namespace
