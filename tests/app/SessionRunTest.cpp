@@ -257,11 +257,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            31u)
+            32u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent and in the Meadow after the tappable table\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent, in the Meadow on the way to the den's day switch and in the Meadow after the tappable table\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -522,15 +522,15 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
                                          "#Room# LevelLoaded 1446"};
   size_t at = FirstLineWith(lines, "#Games# ");
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  // Six times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s), on
-  // the way to the hot-spot den (1610 s), on the way back from it (1643 s) and for the tappable
-  // table (2100 s).
+  // Seven times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s), on
+  // the way to the hot-spot den (1610 s), on the way back from it (1643 s), for its day switch
+  // (2046 s) and for the tappable table (2100 s).
   for (const char* item : {"#Den# Floor_Chair (", "#Den# Floor_Table (", "#Den# Floor_Lamp ("})
-    EXPECT_EQ(log.Count(item), 6u) << item << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(item), 7u) << item << "\n" << log.Dump();
   for (const char* place : {") stands at -4.00 0.00 5.00, touch layer 34324", ") stands at 0.00 0.00 5.00, touch layer 34327",
                             ") stands at 4.00 0.00 5.00, touch layer 34324"})
-    EXPECT_EQ(log.Count(place), 6u) << place << "\n" << log.Dump();
-  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 6u) << "the lamp's glow, each visit";
+    EXPECT_EQ(log.Count(place), 7u) << place << "\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 7u) << "the lamp's glow, each visit";
   for (const char* fault : {"Data NOT FOUND for ", "Stopping Load Model ", "Missing asset for ", "@Artist -> ",
                             "Fake server: the den names item", "NULL purchasedItemInfo", "Parse Den State: den def"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -932,8 +932,9 @@ TEST_F(SessionRun, ThePetPerchesOnTheChairInTheOwnDenAndFollowsItsOwnerOutAgain)
                                          "#Room# LevelLoaded 1446",
                                          "#Actor# (Pet of Sir PetitLune) EtoileBrillante shows Pet_RiverPup"};
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 2u)
-      << "here and at 2100 s; at 254 s the avatar leaves before the pet is back on the chair after the decorating";
+  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 3u)
+      << "here, at the day switch's visit (2046 s) and at 2100 s; at 254 s the avatar leaves before the pet is "
+         "back on the chair after the decorating";
   for (const char* fault : {"giving up on perching on item", "Animation component missing from",
                             "failed to set state", "DenPetPerchStates: incomplete"})
     EXPECT_EQ(log.Count(fault), 0u) << fault;
@@ -999,6 +1000,35 @@ TEST_F(SessionRun, TheSeedTentsLauncherThrowsAPaintSeedAtThePracticeZoneAndBurst
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
+// The den's day switch (2030-2100 s): the map leads out to the Meadow and the HUD's den button
+// back into the own den, whose switch has its tap target there and whose birds take their first
+// volume once they play; the den's level tint switches itself off (a den is no day/night level
+// for the tint, though its groups follow the day). The first tap forces the night (the den's group turns night, unless the
+// world's own night has already turned it), the server's room event brings the same state back to
+// the owner; the second tap brings the day back, and the group turns day.
+TEST_F(SessionRun, TheOwnDensDaySwitchForcesNightThenDayForTheRoom) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "#Den# Hot-spot item Floor_Lamp stands at 42205");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const std::vector<std::string> road = {"#Room# LevelLoaded 1446",
+                                         "#DayNightFX# level tint DenTint off: no day/night level",
+                                         "#DayNightFX# Birds ambient volume ",
+                                         "#Room# LevelLoaded 1440",
+                                         "#DayNightFX# den switch DayNightSwitch sets night",
+                                         "#DayNightFX# den switch DayNightSwitch sets day",
+                                         "#DayNightFX# DenObjects group at 0.500000 turns day at blend 0.000000"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("#DayNightFX# den switch DayNightSwitch sets "), 4u) << "two taps, each heard back once";
+  // Each den visit's birds get their first volume once: 1 by day, 0 by night (no blend between
+  // at a den's load but in the last half minute of a phase).
+  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 6u) << log.Dump();
+  for (const char* fault : {"den switch event from", "Fake server request re failed", "no object named DayNightSwitch"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+}
+
 // The tappable table in the own den (2100-2170 s): a tap on its touch box sends the pet from the
 // chair to the table, where it perches; the table turns to its in-use look while the pet is there
 // and lets it go when its wobble has played; the pet follows its walking owner out and the table
@@ -1037,14 +1067,14 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 17u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 18u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
          "level at 980 s, for the lagoon at 1050 s, for the step yard "
-         "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s, for the step yard again at 1470 s and for the event room on the way to the "
-         "seed tent at 1890 s";
+         "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s, for the step yard again at 1470 s, for the event room on the way to the "
+         "seed tent at 1890 s and for the Meadow on the way to the den's day switch at 2030 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -1116,11 +1146,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 31u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 32u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent and in the Meadow after the tappable table\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent, in the Meadow on the way to the den's day switch and in the Meadow after the tappable table\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();

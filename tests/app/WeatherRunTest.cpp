@@ -3,8 +3,8 @@
 // 2026-04-27 04:47:07 (a rain day, an even hour), 53 s before a day phase ends. The player walks
 // from the Meadow through the gate to the Grove (both rain levels), whose camera effect is the rain
 // (bundle-id def "54929"). The day/night blend ramps over the phase's last 30 s: the Grove's
-// lanterns light past blend 0.5, its fireflies come out past 0.3, its level tint turns to night,
-// and when the night begins the night track starts.
+// lanterns light past blend 0.5 (their glass kept out of the tint), its fireflies come out past
+// 0.3, its level tint turns to night, and when the night begins the night track starts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +35,14 @@ TEST(WeatherRun, TheGroveShowsTheRainAndFollowsTheBlendIntoTheNight) {
     road.push_back("#DayNightFX# night track Audio/Music/GroveNight started");
     EXPECT_TRUE(TestSupport::LogFollowsRoad(log, road)) << halfway << "\n" << log.Dump();
   }
+  // The lantern's glass, on the unlit shader, leaves the tint at its start, before the level has
+  // loaded.
+  EXPECT_TRUE(TestSupport::LogFollowsRoad(log, {"#Room# LoadLevel 1448", "#DayNightFX# LanternGlass leaves 1 materials untinted",
+                                                "#Room# LevelLoaded 1448"}))
+      << log.Dump();
+  // One show per level entered (the Meadow, then the Grove), though the rain rule runs every
+  // frame while the first load is on its way.
+  EXPECT_EQ(log.Count("#CameraFX# 54929 shown"), 2u) << log.Dump();
   EXPECT_EQ(log.Count("no bundle id def"), 0u) << log.Dump();
   EXPECT_EQ(log.Count("did not load"), 0u) << log.Dump();
 }

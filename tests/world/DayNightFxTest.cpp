@@ -2,7 +2,7 @@
 // renderers and particles, its fog and actor light, the repeat guard, the override and the restore
 // on destruction; the dynamic tint's clamped colours and raw-blend textures and groups; the object
 // groups' thresholds and the UI placement; the ambient volume by phase progress; the den switch's
-// override and its room event (owner only).
+// override and its room event (owner only); the ignored mesh by shader and the override volume.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "core/audio/CoreAudioSource.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
+#include "core/routines/WaitController.h"
 #include "data/defs/LevelDef.h"
 #include "engine/Asset.h"
 #include "engine/Audio.h"
@@ -28,11 +29,17 @@
 #include "support/TestRuntime.h"
 #include "util/CoreParticleSystemExtensions.h"
 #include "world/DayNightCycleManager.h"
+#include "actors/Actor_Mover_World.h"
+#include "actors/Avatar_Local.h"
+#include "engine/Collider.h"
 #include "world/RoomManager.h"
 #include "world/fx/DayNightAudioSource.h"
 #include "world/fx/DayNightDynamicObjects.h"
 #include "world/fx/DayNightDynamicTint.h"
+#include "world/fx/DayNightIgnoreMesh.h"
 #include "world/fx/DayNightLevelTint.h"
+#include "world/fx/DayNightOverride.h"
+#include "world/fx/DayNightSceneMusic.h"
 #include "world/fx/DayNightToggle.h"
 #include "world/lights/Actor_Global_Light.h"
 
@@ -202,6 +209,8 @@ TEST_F(DayNightFxTest, AGroupSwitchesOnlyAcrossItsThresholdAndNeverUnderAnInterf
   group.switchTime = 0.3f;
   group.nightParticles = {Engine::Ref<Engine::ParticleSystem>(particles)};
   group.activeNight = {Engine::Ref<GameObject>(swarm)};
+  Engine::MeshRenderer* lamp = RendererWith("Lamp", {MaterialNamed("LampGlass")});
+  group.glowObjects = {Engine::Ref<Engine::Transform>(lamp->transform())};
   objects->dynamicObjects = {group};
   DayNightDynamicObjects::DynamicObjects& g = objects->dynamicObjects[0];
 
@@ -212,10 +221,13 @@ TEST_F(DayNightFxTest, AGroupSwitchesOnlyAcrossItsThresholdAndNeverUnderAnInterf
   EXPECT_FALSE(g.isDay);
   EXPECT_TRUE(swarm->activeSelf());
   EXPECT_FALSE(particles->isStopped());
+  EXPECT_TRUE(lamp->materials()[0]->IsKeywordEnabled("GLOW_ON")) << "glow on at night";
   objects->ToggleObjects(g, 0.25f);
   EXPECT_TRUE(g.isDay);
   EXPECT_FALSE(swarm->activeSelf());
   EXPECT_TRUE(particles->isStopped());
+  EXPECT_TRUE(lamp->materials()[0]->IsKeywordEnabled("GLOW_OFF"));
+  EXPECT_FALSE(lamp->materials()[0]->IsKeywordEnabled("GLOW_ON"));
 
   const int ui3d = Engine::LayerMask::NameToLayer("UI3D");
   const int ui = ui3d >= 0 ? ui3d : Engine::LayerMask::NameToLayer("UI");
@@ -283,6 +295,129 @@ TEST_F(DayNightFxTest, TheDenSwitchHoldsBothOverridesAndAppliesOnlyTheOwnersEven
   EXPECT_FLOAT_EQ(tint->overrideBlendAmount, 0);
   toggle->MOnDisable();
   RoomManager::CurrentDenUserName.clear();
+}
+
+TEST_F(DayNightFxTest, AnIgnoredMeshTakesTheUntintedLookOfItsShaderOnTheListedMaterials) {
+  auto* tint = GameObject::Create("Tint")->AddComponent<DayNightLevelTint>();
+  tint->daytimeGlobalLight = Color{0.9f, 0.8f, 0.7f, 0.5f};
+  struct Slot {
+    const char* material;
+    const char* shader;
+  };
+  const std::vector<Slot> slots = {{"Leaf", "Tarrowind Mobile/Den Accessory"},
+                                   {"Hat", "Tarrowind Mobile/Accessory Multi Shader"},
+                                   {"Glass", "Tarrowind Mobile/Unlit Multi Shader"},
+                                   {"Stone", "Tinted"}};
+  struct Case {
+    bool listAll;  // an empty ignore list: every material
+    // After start: TINT_ON, TINT_OFF, HQ_ON, HQ_OFF per slot, and the stone's colour.
+    std::vector<std::vector<bool>> keywords;
+    Color stone;
+  };
+  const Case cases[] = {
+      // Listed: "Leaf", "Glass" and "Stone" (the hat keeps its look).
+      {false, {{false, true, true, false}, {true, false, true, false}, {false, false, true, false}, {true, false, true, false}},
+       Color{0.9f, 0.8f, 0.7f, 0.5f}},
+      {true, {{false, true, true, false}, {true, false, false, true}, {false, false, true, false}, {true, false, true, false}},
+       Color{0.9f, 0.8f, 0.7f, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.listAll ? "all" : "listed");
+    std::vector<Engine::Material*> materials;
+    for (const Slot& slot : slots) {
+      auto* m = Engine::Asset::Make<Engine::Material>(Engine::Asset::Make<Engine::Shader>(slot.shader));
+      m->SetName(slot.material);
+      m->EnableKeyword("TINT_ON");
+      m->EnableKeyword("HQ_ON");
+      m->SetColor("_Color", Color{1, 1, 1, 1});
+      materials.push_back(m);
+    }
+    Engine::MeshRenderer* r = RendererWith("Prop", materials);
+    auto* ignore = r->gameObject()->AddComponent<DayNightIgnoreMesh>();
+    if (!c.listAll)
+      ignore->ignoreMaterials = {Engine::Ref<Engine::Material>(materials[0]), Engine::Ref<Engine::Material>(materials[2]),
+                                 Engine::Ref<Engine::Material>(materials[3])};
+    t_.Frames(1);
+    EXPECT_EQ(ignore->tintOverride.get(), tint);
+    const std::vector<Engine::Material*> copies = r->materials();
+    ASSERT_EQ(copies.size(), slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+      const std::vector<bool> got = {copies[i]->IsKeywordEnabled("TINT_ON"), copies[i]->IsKeywordEnabled("TINT_OFF"),
+                                     copies[i]->IsKeywordEnabled("HQ_ON"), copies[i]->IsKeywordEnabled("HQ_OFF")};
+      EXPECT_EQ(got, c.keywords[i]) << slots[i].material;
+    }
+    ExpectColor(copies[3]->GetColor("_Color"), c.stone, "the other shader: the day light");
+    ExpectColor(copies[2]->GetColor("_Color"), Color{1, 1, 1, 1}, "a named shader keeps its colour");
+    Engine::Object::DestroyImmediate(r->gameObject());
+  }
+}
+
+TEST_F(DayNightFxTest, TheOverrideVolumeLightsOnlyTheLocalWalkingAvatar) {
+  auto* light = GameObject::Create("Light")->AddComponent<Actor_Global_Light>();
+  auto* tint = GameObject::Create("Tint")->AddComponent<DayNightLevelTint>();
+  tint->daytimeGlobalLight = Color{1, 1, 0.9f, 0.2f};
+  tint->nighttimeGlobalLight = Color{0.2f, 0.2f, 0.5f, 0.2f};
+  auto* volume = GameObject::Create("Cave")->AddComponent<DayNightOverride>();
+  volume->tintOverride = tint;
+  GameObject* me = GameObject::Create("(Avatar_Local) Me");
+  auto* local = me->AddComponent<Avatar_Local>();
+  Avatar_Local::SetInstance(local);
+  auto* body = me->AddComponent<Engine::CapsuleCollider>();
+  auto* other = GameObject::Create("Visitor")->AddComponent<Engine::CapsuleCollider>();
+  const Color before{0.5f, 0.5f, 0.5f, 0.5f};
+  struct Case {
+    const char* what;
+    ActorMoverState state;
+    bool mine;
+    int contact;  // 0 enter, 1 stay, 2 exit
+    Color light;
+  };
+  const Case cases[] = {
+      {"walking in", ActorMoverState::MoveInWorld, true, 0, {1, 1, 0.9f, 0.2f}},
+      {"staying", ActorMoverState::MoveInWorld, true, 1, {1, 1, 0.9f, 0.2f}},
+      {"leaving, even by day", ActorMoverState::MoveInWorld, true, 2, {0.2f, 0.2f, 0.5f, 0.2f}},
+      {"another player", ActorMoverState::MoveInWorld, false, 0, before},
+      {"sliding", ActorMoverState::Slide, true, 0, before},
+      {"into a slide", ActorMoverState::SlideTransition, true, 2, before},
+      {"flying", ActorMoverState::Flight, true, 1, before},
+  };
+  for (const Case& c : cases) {
+    light->defaultLightColor = before;
+    local->Mover()->SetState(c.state);
+    Engine::Collider* collider = c.mine ? static_cast<Engine::Collider*>(body) : other;
+    if (c.contact == 0) volume->OnTriggerEnter(collider);
+    else if (c.contact == 1) volume->OnTriggerStay(collider);
+    else volume->OnTriggerExit(collider);
+    ExpectColor(light->defaultLightColor, c.light, c.what);
+  }
+}
+
+TEST_F(DayNightFxTest, EnteringAtNightStartsTheNightTrackHalfASecondAfterStartAndByDayNothing) {
+  auto* cycle = GameObject::Create("DayNightCycleManager")->AddComponent<DayNightCycleManager>();
+  cycle->InitInternal();
+  cycle->overrideBlendToggle = true;
+  OV::Waiters::WaitController::Init();
+  struct Case {
+    DayNightCycle phase;
+    size_t tracks;  // night tracks started by 0.7 s
+  };
+  for (const Case& c : {Case{DayNightCycle::Night, 1}, Case{DayNightCycle::Day, 0}}) {
+    SCOPED_TRACE(c.phase == DayNightCycle::Night ? "night" : "day");
+    cycle->overrideDayOrNight = c.phase;
+    const size_t before = t_.log().Count("#DayNightFX# night track Audio/Music/DenNight started");
+    auto* music = GameObject::Create("Music")->AddComponent<DayNightSceneMusic>();
+    music->nighttimeAudioClipPath = "Audio/Music/DenNight";
+    music->nighttimeMixerName = "AAAGlobal_Master";
+    music->nighttimeMixerGroupName = "Music";
+    music->MStart();  // no platform manager here: its managed start by hand
+    t_.Frames(4);
+    EXPECT_EQ(t_.log().Count("#DayNightFX# night track Audio/Music/DenNight started"), before) << "0.4 s";
+    t_.Frames(3);
+    EXPECT_EQ(t_.log().Count("#DayNightFX# night track Audio/Music/DenNight started"), before + c.tracks) << "0.7 s";
+    music->MOnDestroy();
+    Engine::Object::DestroyImmediate(music->gameObject());
+  }
+  cycle->DeinitInternal();
 }
 
 }  // namespace

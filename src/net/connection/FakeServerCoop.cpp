@@ -76,6 +76,12 @@ void FakeServerManager::RoomEvent(const std::vector<std::string>& params) {
     return;
   }
   if (!params.empty() && params[0] == "80046" && CollectRoomPot()) return;
+  // The den's day switch: the room hears it from its sender, as the server answers everyone (the
+  // record's leading def id, which the reader skips, is the event's own).
+  if (params.size() >= 2 && params[0] == "87847") {
+    Reply({"re", "-1", params[0], UserInfo::Me::UserName(), params[0], params[1]});
+    return;
+  }
   if (params.size() < 2 || params[0] != kCoopUseMicrogameObject) return;
   if (params[1] != kCoopEmberMeltObject) {
     Dbg::LogError("Fake server: no microgame behind room object " + params[1]);

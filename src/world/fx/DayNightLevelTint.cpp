@@ -1,6 +1,8 @@
 #include "world/fx/DayNightLevelTint.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 // The global actor light belongs to the actors, a layer above.
 #include "core/Core.h"
@@ -75,8 +77,18 @@ DayNightLevelTint::~DayNightLevelTint() = default;
 
 void DayNightLevelTint::ApplyTint(Engine::Material* material, Color color) {
   material->SetColor("_Color", color);
-  material->EnableKeyword("TINT_ON");
-  material->DisableKeyword("TINT_OFF");
+  // One pass over the keywords; a material already tinted (every blend after the first) is left.
+  constexpr std::string_view kOn = "TINT_ON";
+  constexpr std::string_view kOff = "TINT_OFF";
+  bool on = false;
+  bool off = false;
+  for (const std::string& keyword : material->shaderKeywords()) {
+    const std::string_view k = keyword;
+    if (k == kOn) on = true;
+    else if (k == kOff) off = true;
+  }
+  if (!on) material->EnableKeyword("TINT_ON");
+  if (off) material->DisableKeyword("TINT_OFF");
 }
 
 bool DayNightLevelTint::LevelQualifies() {
@@ -97,6 +109,7 @@ Engine::Routine DayNightLevelTint::StartRoutine(Ref<DayNightLevelTint> self) {
     CoreMessageManager::AddListener(self.get(), &DayNightLevelTint::OnCycleUpdate);
     self->registered_ = true;
   } else {
+    Dbg::Log("#DayNightFX# level tint " + self->gameObject()->name() + " off: no day/night level");
     self->gameObject()->SetActive(false);
   }
 }

@@ -18,7 +18,6 @@ class DayNightOverride : public SceneBehaviour {
 
   Engine::Ref<DayNightLevelTint> tintOverride;
 
- protected:
   void OnTriggerEnter(Engine::Collider* other) override;
   void OnTriggerStay(Engine::Collider* other) override;
   void OnTriggerExit(Engine::Collider* other) override;

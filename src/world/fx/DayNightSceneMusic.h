@@ -29,7 +29,6 @@ class DayNightSceneMusic : public ManagedBehaviour {
   void SetDayNightMusic(DayNightCycle phase, bool unused);
   MusicPath GetMusicPathForDayNightCycle(DayNightCycle phase) const;
 
- protected:
   void MStart() override;
   void MOnDestroy() override;
 

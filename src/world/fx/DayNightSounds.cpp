@@ -1,4 +1,6 @@
 // The day/night ambient sources and scene music.
+#include <string>
+
 #include "core/audio/CoreAudioSource.h"
 #include "core/audio/CoreSceneMusic.h"
 #include "core/logging/Dbg.h"
@@ -61,7 +63,10 @@ void DayNightAudioSource::MStart() {
 Engine::Routine DayNightAudioSource::FirstVolume(Ref<DayNightAudioSource> self) {
   if (!self || !self->audioSource) co_return;
   while (self && self->audioSource && !self->audioSource->IsPlaying()) co_yield nullptr;
-  if (self) self->ApplyBlend(DayNightCycleManager::GetDayNightBlendAmount());
+  if (!self) co_return;
+  self->ApplyBlend(DayNightCycleManager::GetDayNightBlendAmount());
+  if (CoreAudioSource* source = self->audioSource.get())
+    Dbg::Log("#DayNightFX# " + self->gameObject()->name() + " ambient volume " + std::to_string(source->Volume()));
 }
 
 void DayNightAudioSource::OnCycleUpdate(DayNightCycleUpdateMessage& message) { ApplyBlend(message.DayNightBlend); }

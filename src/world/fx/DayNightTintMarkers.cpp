@@ -5,6 +5,7 @@
 // The global actor light and the local avatar's mover belong to the actors, a layer above.
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
+#include "core/logging/Dbg.h"
 #include "engine/BundleTypes.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -62,6 +63,8 @@ void DayNightIgnoreMesh::Start() {
       material->SetColor("_Color", tint->daytimeGlobalLight);
     }
   }
+  Dbg::Log("#DayNightFX# " + gameObject()->name() + " leaves " + std::to_string(handled.size()) +
+           " materials untinted");
 }
 
 void DayNightOverride::SetLight(Engine::Collider* other, Engine::Color color) {

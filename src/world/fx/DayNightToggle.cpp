@@ -81,6 +81,7 @@ void DayNightToggle::SetDay(bool day) {
     tint->overrideBlendAmount = amount;
   }
   isDay = day;
+  Dbg::Log("#DayNightFX# den switch " + gameObject()->name() + " sets " + (day ? "day" : "night"));
 }
 
 void DayNightToggle::OnRoomEvent(RoomEventMessage& message) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "actors/DenView.h"
@@ -90,6 +91,19 @@ std::shared_ptr<BundleIDDef> CameraFXDef(const std::string& bundleID) {
 
 }  // namespace
 
+// Counts a running load on its camera from start to end, also when the routine is dropped.
+struct PlayerCameraFX::PendingLoad {
+  explicit PendingLoad(Ref<PlayerCameraFX> camera) : camera_(std::move(camera)) {
+    if (camera_) ++camera_->pendingLoads_;
+  }
+  ~PendingLoad() {
+    if (camera_) --camera_->pendingLoads_;
+  }
+  PendingLoad(const PendingLoad&) = delete;
+  PendingLoad& operator=(const PendingLoad&) = delete;
+  Ref<PlayerCameraFX> camera_;
+};
+
 bool PlayerCameraFX::CanRainInLevel(const std::string& levelID) {
   return std::find(kRainLevels.begin(), kRainLevels.end(), levelID) != kRainLevels.end();
 }
@@ -145,10 +159,12 @@ Engine::Routine PlayerCameraFX::SetCameraFXWithBundleIDDef(Ref<PlayerCameraFX> s
     Engine::Routine load = cache->GetCachedObject<GameObject>(def->path, self->gameObject(), BundleLoadType::LoadAsset,
                                                               BundleQueue::Default,
                                                               [loaded](GameObject* object) { *loaded = object; });
+    PendingLoad pending(self);
     co_yield std::move(load);
   }
   if (!self) co_return;
   GameObject* effect = loaded->get();
+  self->lastLoadFailed_ = !effect;
   if (!effect) {
     Dbg::LogError("#CameraFX# effect " + def->defID + " did not load from " + def->path);
     co_return;
@@ -322,7 +338,7 @@ void PlayerCameraFX::Update() {
   LevelBase* level = LevelBase::instance();
   if (!_updateRainWeatherFx || !level) return;
   const bool raining = SharedUtils::IsRaining();
-  if (raining && _wasRaining && !_cameraFX) _wasRaining = false;
+  if (raining && _wasRaining && !_cameraFX && pendingLoads_ == 0 && !lastLoadFailed_) _wasRaining = false;
   if (raining != _wasRaining) {
     if (raining) {
       if (_cameraFX && currentBundleID == kFlowerFX) return;

@@ -85,4 +85,10 @@ class PlayerCameraFX : public SceneBehaviour {
   void OnStatusEffectRemove(StatusEffectRemoveMessage& message);
   void OnDenStatusEffect(DenStatusEffectMessage& message);
   bool listening_ = false;
+  // Effect loads started and not finished, and whether the last one brought nothing: while a load
+  // runs or after one failed, the rain tracking does not take the missing effect object for a
+  // removed one (it would ask again every frame).
+  int pendingLoads_ = 0;
+  bool lastLoadFailed_ = false;
+  struct PendingLoad;
 };
