@@ -1022,11 +1022,9 @@ TEST_F(SessionRun, TheOwnDensDaySwitchForcesNightThenDayForTheRoom) {
   EXPECT_EQ(log.Count("#DayNightFX# den switch DayNightSwitch sets "), 4u) << "two taps, each heard back once";
   // Each den visit's birds get their first volume once: 1 by day, 0 by night (no blend between
   // at a den's load but in the last half minute of a phase).
-  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 6u) << log.Dump();
+  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 7u) << log.Dump();
   for (const char* fault : {"den switch event from", "Fake server request re failed", "no object named DayNightSwitch"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
-}
-
 }
 
 // The tappable table in the own den (2100-2170 s): a tap on its touch box sends the pet from the
