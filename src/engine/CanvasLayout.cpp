@@ -31,8 +31,23 @@ void ForEachLayoutChild(const RectTransform& parent, Fn fn) {
 
 int CountLayoutChildren(const RectTransform& parent) { return static_cast<int>(parent.lookups().layoutChildren.size()); }
 
+// The inputs the last ComputeLeaves left on the rows taking part, in their order, for the
+// group's records: a contiguous read instead of one per child. They hold until another
+// rectangle's leaves are computed, the structure changes or a child of `owner` is computed alone.
+struct LeafInput {
+  float min, preferred, flexible;
+};
+struct KeptLeafInputs {
+  const RectTransform* owner = nullptr;
+  int axis = 0;
+  std::uint64_t structure = 0;
+  std::vector<LeafInput> inputs;
+};
+KeptLeafInputs gKeptLeafInputs;
+
 void FindLayoutChildren(RectTransform& parent) {
   RectLookups& l = parent.lookups();
+  if (gKeptLeafInputs.owner == &parent) gKeptLeafInputs.owner = nullptr;
   l.layoutChildren.clear();
   for (RectTransform* child : l.children)
     if (LayoutUtility::TakesPart(child)) l.layoutChildren.push_back(child);
@@ -48,7 +63,132 @@ T* EnabledPart(const RectTransform& rect, T* LayoutPart::*field) {
   return nullptr;
 }
 
+// The inputs of one rectangle from its parts: per value the highest priority with an opinion
+// (not negative) wins, the largest value among equals.
+struct InputPick {
+  float value[3] = {-1, -1, -1};
+  int best[3] = {INT_MIN, INT_MIN, INT_MIN};
+  void Add(const float (&in)[3], int p) {
+    for (int k = 0; k < 3; ++k) {
+      if (in[k] < 0) continue;
+      if (p > best[k]) {
+        best[k] = p;
+        value[k] = in[k];
+      } else if (p == best[k] && in[k] > value[k]) {
+        value[k] = in[k];
+      }
+    }
+  }
+  void Store(RectTransform& rect, int axis) const {
+    const float min = value[0] < 0 ? 0 : value[0];
+    rect.layoutMin[axis] = min;
+    rect.layoutPreferred[axis] = value[1] < min ? min : value[1];
+    rect.layoutFlexible[axis] = value[2] < 0 ? 0 : value[2];
+  }
+};
+
+// ---- flat tables of leaf children
+//
+// A rectangle with many children, none of which has child rectangles or a layout part but one
+// layout element (the rows of a long list), keeps them in a table with their elements, valid
+// while the structure holds (components and children are part of it). The passes read each
+// row's activity, enabled flag and fields through the table instead of its lookups; nothing in
+// them calls out, and they compute and write what the general walk does, in the same order.
+constexpr size_t kLeafTableMin = 8;  // fewer children take the general walk
+constexpr size_t kLeafTables = 16;
+
+struct LeafRow {
+  RectTransform* rect = nullptr;
+  const GameObject* object = nullptr;
+  const LayoutElement* element = nullptr;  // its one layout part, or null
+};
+
+struct LeafTable {
+  const RectTransform* owner = nullptr;
+  std::uint64_t structure = 0;  // the structure version it was taken at
+  bool leaves = false;          // false: a child is no leaf, the general walk serves
+  std::vector<LeafRow> rows;    // the child rectangles in sibling order
+};
+
+std::vector<LeafTable> gLeafTables;
+size_t gNextLeafTable = 0;
+
+bool TakeLeafRow(RectTransform& child, LeafRow& row) {
+  const RectLookups& l = child.lookups();
+  if (!l.children.empty() || l.setsSizes || l.parts.size() > 1) return false;
+  row.rect = &child;
+  row.object = child.gameObject();
+  if (l.parts.empty()) return row.object != nullptr;
+  const LayoutPart& part = l.parts[0];
+  row.element = part.element;
+  return row.object && part.element && part.input == part.element && part.behaviour == part.element;
+}
+
+// The table of `rect`'s children when all of them are leaves; null otherwise.
+const LeafTable* LeafTableOf(const RectTransform& rect) {
+  const RectLookups& l = rect.lookups();
+  if (l.children.size() < kLeafTableMin) return nullptr;
+  const std::uint64_t structure = GameObject::structureVersion();
+  LeafTable* table = nullptr;
+  for (LeafTable& t : gLeafTables) {
+    if (t.owner == &rect && t.structure == structure) return t.leaves ? &t : nullptr;
+    if (!table && t.structure != structure) table = &t;
+  }
+  gLeafTables.reserve(kLeafTables);  // the tables never move
+  if (!table && gLeafTables.size() < kLeafTables) table = &gLeafTables.emplace_back();
+  if (!table) table = &gLeafTables[gNextLeafTable++ % kLeafTables];
+  table->owner = &rect;
+  table->structure = structure;
+  table->rows.clear();
+  table->leaves = true;
+  for (size_t i = 0; i < l.children.size() && table->leaves; ++i)
+    table->leaves = TakeLeafRow(*l.children[i], table->rows.emplace_back());
+  if (!table->leaves) table->rows.clear();
+  return table->leaves ? table : nullptr;
+}
+
+bool LeafTakesPart(const LeafRow& row) {
+  return row.object->activeSelf() && !(row.element && row.element->enabled() && row.element->ignoreLayout);
+}
+
+// ComputeSubtree over a table's rows: FindLayoutChildren, then each one's Compute.
+void ComputeLeaves(RectTransform& rect, const LeafTable& table, int axis) {
+  RectLookups& l = rect.lookups();
+  l.layoutChildren.clear();
+  KeptLeafInputs& kept = gKeptLeafInputs;
+  kept.owner = &rect;
+  kept.axis = axis;
+  kept.structure = GameObject::structureVersion();
+  kept.inputs.clear();
+  for (const LeafRow& row : table.rows) {
+    if (!LeafTakesPart(row)) continue;
+    l.layoutChildren.push_back(row.rect);
+    InputPick pick;
+    if (row.element && row.element->enabled()) {
+      float in[3];
+      row.element->LayoutInput(axis, in[0], in[1], in[2]);
+      pick.Add(in, row.element->priority);
+    }
+    RectTransform& r = *row.rect;
+    pick.Store(r, axis);
+    kept.inputs.push_back({r.layoutMin[axis], r.layoutPreferred[axis], r.layoutFlexible[axis]});
+  }
+}
+
+// The inputs of `rect`'s children taking part on `axis`, as their rectangles hold them; null
+// where they were not kept.
+const std::vector<LeafInput>* KeptInputsOf(const RectTransform& rect, int axis) {
+  const KeptLeafInputs& kept = gKeptLeafInputs;
+  if (kept.owner != &rect || kept.axis != axis || kept.structure != GameObject::structureVersion()) return nullptr;
+  return kept.inputs.size() == rect.lookups().layoutChildren.size() ? &kept.inputs : nullptr;
+}
+
 void ComputeSubtree(RectTransform& rect, int axis) {
+  if (const LeafTable* table = LeafTableOf(rect)) {
+    ComputeLeaves(rect, *table, axis);
+    LayoutUtility::Compute(rect, axis);
+    return;
+  }
   FindLayoutChildren(rect);
   ForEachLayoutChild(rect, [&](RectTransform& child) { ComputeSubtree(child, axis); });
   LayoutUtility::Compute(rect, axis);
@@ -79,9 +219,12 @@ struct RebuildScope {
 
 void SetSubtree(RectTransform& rect, int axis) {
   if (!rect.lookups().setsSizes && rect.lookups().layoutChildren.empty()) return;
+  // Leaves have nothing to set (after a structure change the walk below finds no children).
+  const bool leaves = LeafTableOf(rect) != nullptr;
   if (ContentSizeFitter* fitter = EnabledPart(rect, &LayoutPart::fitter)) fitter->Fit(axis);
   if (LayoutGroup* group = EnabledPart(rect, &LayoutPart::group)) group->SetChildren(axis);
   RunControllers(rect, axis);
+  if (leaves) return;
   ForEachLayoutChild(rect, [&](RectTransform& child) { SetSubtree(child, axis); });
 }
 
@@ -89,6 +232,10 @@ void SetSubtree(RectTransform& rect, int axis) {
 // parent; a root has none).
 void RefreshSubtree(RectTransform& rect, const Rect* inParent) {
   const Rect own = inParent ? rect.RefreshIn(*inParent) : rect.rect();
+  if (const LeafTable* table = LeafTableOf(rect)) {  // leaves have no child rectangles
+    for (const LeafRow& row : table->rows) row.rect->RefreshIn(own);
+    return;
+  }
   ForEachChildRect(rect, [&](RectTransform& child) { RefreshSubtree(child, &own); });
 }
 
@@ -350,33 +497,20 @@ bool LayoutUtility::TakesPart(const RectTransform* child) {
 }
 
 void LayoutUtility::Compute(RectTransform& rect, int axis) {
-  float value[3] = {-1, -1, -1};
-  int best[3] = {INT_MIN, INT_MIN, INT_MIN};
+  InputPick pick;
   for (const LayoutPart& part : rect.lookups().parts) {
     if (!part.input || !Enabled(part)) continue;
     float in[3];
-    int p;
     if (const LayoutElement* e = part.element) {  // the common input: a final class, no virtual call
       e->LayoutInput(axis, in[0], in[1], in[2]);
-      p = e->priority;
+      pick.Add(in, e->priority);
     } else {
       part.input->LayoutInput(axis, in[0], in[1], in[2]);
-      p = part.input->layoutPriority();
-    }
-    for (int k = 0; k < 3; ++k) {
-      if (in[k] < 0) continue;
-      if (p > best[k]) {
-        best[k] = p;
-        value[k] = in[k];
-      } else if (p == best[k] && in[k] > value[k]) {
-        value[k] = in[k];
-      }
+      pick.Add(in, part.input->layoutPriority());
     }
   }
-  const float min = value[0] < 0 ? 0 : value[0];
-  rect.layoutMin[axis] = min;
-  rect.layoutPreferred[axis] = value[1] < min ? min : value[1];
-  rect.layoutFlexible[axis] = value[2] < 0 ? 0 : value[2];
+  if (gKeptLeafInputs.owner && rect.lookups().parent == gKeptLeafInputs.owner) gKeptLeafInputs.owner = nullptr;
+  pick.Store(rect, axis);
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
@@ -536,9 +670,23 @@ LayoutAxisRun HorizontalOrVerticalLayoutGroup::Run(int axis) const {
 std::vector<LayoutAxisChild>& HorizontalOrVerticalLayoutGroup::Records(const RectTransform& self, int axis) const {
   records_.clear();
   const Vector2 selfSize = self.rect().size();
+  const bool control = axis == 0 ? childControlWidth : childControlHeight;  // a controlled size is not read
+  if (const std::vector<LeafInput>* kept = control ? KeptInputsOf(self, axis) : nullptr) {
+    const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    records_.resize(kept->size());
+    for (size_t i = 0; i < kept->size(); ++i) {
+      const LeafInput& in = (*kept)[i];
+      LayoutAxisChild& c = records_[i];
+      c = LayoutAxisChild{};
+      c.min = in.min;
+      c.preferred = in.preferred;
+      c.flexible = expand && in.flexible < 1 ? 1 : in.flexible;
+    }
+    return records_;
+  }
   ForEachLayoutChild(self, [&](const RectTransform& child) {
     LayoutAxisChild& c = records_.emplace_back();
-    c.ownSize = Axis2(child.RectIn(selfSize).size(), axis);
+    c.ownSize = control ? 0 : Axis2(child.RectIn(selfSize).size(), axis);
     ChildInputs(child, axis, c.ownSize, c.min, c.preferred, c.flexible);
   });
   return records_;
