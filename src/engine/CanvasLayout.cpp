@@ -1,5 +1,6 @@
 #include "engine/CanvasLayout.h"
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -42,12 +43,19 @@ struct KeptLeafInputs {
   int axis = 0;
   std::uint64_t structure = 0;
   std::vector<LeafInput> inputs;
+  const void* records = nullptr;  // the group whose records were last taken from them
+  bool recordsExpand = false;     // with or without the forced expansion
 };
 KeptLeafInputs gKeptLeafInputs;
 
+void DropKeptLeafInputs() {
+  gKeptLeafInputs.owner = nullptr;
+  gKeptLeafInputs.records = nullptr;
+}
+
 void FindLayoutChildren(RectTransform& parent) {
   RectLookups& l = parent.lookups();
-  if (gKeptLeafInputs.owner == &parent) gKeptLeafInputs.owner = nullptr;
+  if (gKeptLeafInputs.owner == &parent) DropKeptLeafInputs();
   l.layoutChildren.clear();
   for (RectTransform* child : l.children)
     if (LayoutUtility::TakesPart(child)) l.layoutChildren.push_back(child);
@@ -160,6 +168,7 @@ void ComputeLeaves(RectTransform& rect, const LeafTable& table, int axis) {
   kept.axis = axis;
   kept.structure = GameObject::structureVersion();
   kept.inputs.clear();
+  kept.records = nullptr;
   for (const LeafRow& row : table.rows) {
     if (!LeafTakesPart(row)) continue;
     l.layoutChildren.push_back(row.rect);
@@ -370,13 +379,15 @@ struct MemoRect {
 struct LayoutMemo {
   // Recorded: the tape holds the last rebuild's inputs. Unknown: the subtree has a part whose
   // inputs are not words (not recorded again while the structure holds). Resting: the inputs
-  // changed on consecutive rebuilds; neither compared nor recorded for `rest` rebuilds.
+  // changed on consecutive rebuilds; neither compared nor recorded for `rest` rebuilds (a rest
+  // twice as long each time the inputs changed again after one, up to kLongestRest).
   enum class State { Recorded, Unknown, Resting };
   const RectTransform* root = nullptr;
   std::uint64_t structure = 0;  // the structure version the tape was taken under; 0 none
   State state = State::Recorded;
   int misses = 0;  // compares in a row that found a change
   int rest = 0;
+  int restLength = 0;  // of the next rest
   std::vector<MemoRect> rects;
   std::vector<std::uint32_t> words;  // per active rectangle: placement version, then its parts
   std::vector<Rect> placed;          // scratch: each entry's rectangle while positions are written
@@ -446,7 +457,7 @@ bool RefreshUnchanged(LayoutMemo* memo, RectTransform& root) {
 
 // After a full rebuild of `root`: records its inputs, unless its memo says not to yet.
 void Remember(RectTransform& root) {
-  constexpr int kMissesBeforeRest = 2, kRestRebuilds = 8;
+  constexpr int kMissesBeforeRest = 2, kRestRebuilds = 8, kLongestRest = 64;
   LayoutMemo* memo = FindMemo(&root);
   if (memo) {
     switch (memo->state) {
@@ -458,7 +469,8 @@ void Remember(RectTransform& root) {
       case LayoutMemo::State::Recorded:  // the compare found a change
         if (++memo->misses >= kMissesBeforeRest) {
           memo->state = LayoutMemo::State::Resting;
-          memo->rest = kRestRebuilds;
+          memo->rest = std::max(memo->restLength, kRestRebuilds);
+          memo->restLength = std::min(memo->rest * 2, kLongestRest);
           memo->misses = kMissesBeforeRest - 1;  // one more change after the rest rests again
           return;
         }
@@ -473,6 +485,7 @@ void Remember(RectTransform& root) {
     memo->root = &root;
     memo->structure = GameObject::structureVersion();
     memo->misses = 0;
+    memo->restLength = kRestRebuilds;
   }
   memo->rects.clear();
   LayoutTape tape(memo->words);
@@ -509,7 +522,7 @@ void LayoutUtility::Compute(RectTransform& rect, int axis) {
       pick.Add(in, part.input->layoutPriority());
     }
   }
-  if (gKeptLeafInputs.owner && rect.lookups().parent == gKeptLeafInputs.owner) gKeptLeafInputs.owner = nullptr;
+  if (gKeptLeafInputs.owner && rect.lookups().parent == gKeptLeafInputs.owner) DropKeptLeafInputs();
   pick.Store(rect, axis);
 }
 
@@ -533,6 +546,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   const RebuildScope scope;
   if (LayoutMemo* memo = FindMemo(root); RefreshUnchanged(memo, *root)) {
     memo->misses = 0;
+    memo->restLength = 0;  // the next rests start short again
     return;
   }
   for (int axis = 0; axis < 2; ++axis) {
@@ -668,22 +682,25 @@ LayoutAxisRun HorizontalOrVerticalLayoutGroup::Run(int axis) const {
 }
 
 std::vector<LayoutAxisChild>& HorizontalOrVerticalLayoutGroup::Records(const RectTransform& self, int axis) const {
-  records_.clear();
-  const Vector2 selfSize = self.rect().size();
   const bool control = axis == 0 ? childControlWidth : childControlHeight;  // a controlled size is not read
   if (const std::vector<LeafInput>* kept = control ? KeptInputsOf(self, axis) : nullptr) {
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    KeptLeafInputs& k = gKeptLeafInputs;
+    // Records already taken from these inputs by this group keep them (placing writes only the
+    // positions and sizes).
+    if (k.records == this && k.recordsExpand == expand && records_.size() == kept->size()) return records_;
     records_.resize(kept->size());
     for (size_t i = 0; i < kept->size(); ++i) {
       const LeafInput& in = (*kept)[i];
-      LayoutAxisChild& c = records_[i];
-      c = LayoutAxisChild{};
-      c.min = in.min;
-      c.preferred = in.preferred;
-      c.flexible = expand && in.flexible < 1 ? 1 : in.flexible;
+      records_[i] = {in.min, in.preferred, expand && in.flexible < 1 ? 1 : in.flexible, 0, 0, 0};
     }
+    k.records = this;
+    k.recordsExpand = expand;
     return records_;
   }
+  if (gKeptLeafInputs.records == this) gKeptLeafInputs.records = nullptr;
+  records_.clear();
+  const Vector2 selfSize = self.rect().size();
   ForEachLayoutChild(self, [&](const RectTransform& child) {
     LayoutAxisChild& c = records_.emplace_back();
     c.ownSize = control ? 0 : Axis2(child.RectIn(selfSize).size(), axis);
