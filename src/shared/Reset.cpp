@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "content/CoreBundleManager.h"
@@ -168,6 +170,12 @@ void CoreReset::Delete(const std::vector<Engine::Object*>& objects, float& secon
   count = 0;
   if (list.empty()) return;
   const double start = Engine::Time::realtimeSinceStartupAsDouble();
+  std::string line;  // each log line built in one buffer
+  const auto logDestroying = [&line](std::string_view what, const std::string& name) {
+    line.assign(what);
+    line += name;
+    Engine::Debug::Log(line);
+  };
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     Engine::Object* o = *it;
     if (!Live(o)) continue;
@@ -179,13 +187,13 @@ void CoreReset::Delete(const std::vector<Engine::Object*>& objects, float& secon
     Engine::GameObject* owner = isGameObject ? static_cast<Engine::GameObject*>(o) : nullptr;
     if (isComponent) owner = static_cast<Engine::Component*>(o)->gameObject();
     if (owner) {
-      Engine::Debug::Log("Destroying game object: " + owner->name());
+      logDestroying("Destroying game object: ", owner->name());
       Engine::Object::Destroy(owner);
     } else if (isComponent) {
-      Engine::Debug::Log("Destroying component: " + o->name());
+      logDestroying("Destroying component: ", o->name());
       Engine::Object::Destroy(o);
     } else {
-      Engine::Debug::Log("Destroying object: " + o->name());
+      logDestroying("Destroying object: ", o->name());
       Engine::Object::Destroy(o);
     }
   }
