@@ -725,11 +725,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildren(int axis) {
   std::vector<LayoutAxisChild>& records = Records(*self, axis);
   Run(axis).Place(records, Axis2(self->rect().size(), axis), self->layoutMin[axis], self->layoutPreferred[axis],
                   self->layoutFlexible[axis]);
-  size_t i = 0;
-  ForEachLayoutChild(*self, [&](RectTransform& child) {
-    const LayoutAxisChild& c = records[i++];
-    SetChildAlongAxis(child, axis, c.position, c.size);
-  });
+  // Placing calls nothing that could change the structure: the list is taken once.
+  const std::vector<RectTransform*>& children = self->lookups().layoutChildren;
+  for (size_t i = 0; i < children.size(); ++i) SetChildAlongAxis(*children[i], axis, records[i].position, records[i].size);
 }
 
 int GridLayoutGroup::Columns(int childCount) const {

@@ -48,9 +48,9 @@ bool NameContains(const Engine::Object& o, std::string_view part) { return o.nam
 
 // Names of objects of the libraries standing in for the keyboard skin, fonts, tweens and the
 // debug console: spared like the reset object.
-bool SparedByName(const Engine::Object& o) {
-  const CoreReset* reset = CoreReset::instance();
-  if (reset && o.name() == reset->_name()) return true;
+// `resetName`: the reset object's name, or null without one.
+bool SparedByName(const Engine::Object& o, const std::string* resetName) {
+  if (resetName && o.name() == *resetName) return true;
   static constexpr std::string_view kSpared[] = {"(DO NOT DELETE)", "KeyboardSkin", "BruskEmoji-Regular",
                                                  "TweenRunner", "DebugConsoleWindow", "Chart"};
   return std::any_of(std::begin(kSpared), std::end(kSpared), [&](std::string_view s) { return NameContains(o, s); });
@@ -151,8 +151,10 @@ std::vector<Engine::Object*> CoreReset::GetDeleteList(const std::vector<Engine::
   list.reserve(objects.size());
   std::unordered_set<const Engine::Object*> listed;  // first appearance keeps its place
   listed.reserve(objects.size());
+  const CoreReset* reset = CoreReset::instance();
+  const std::string resetName = reset ? reset->_name() : std::string();  // asked once, not per object
   for (Engine::Object* o : objects) {
-    if (!Live(o) || SparedByName(*o) || o->hideFlags != Engine::HideFlags::None) continue;
+    if (!Live(o) || SparedByName(*o, reset ? &resetName : nullptr) || o->hideFlags != Engine::HideFlags::None) continue;
     if (o->GetType().Is(ChartDataObject<>::StaticType())) continue;
     if (&o->GetType() == &Engine::ParticleSystemRenderer::StaticType()) {
       const std::vector<Engine::Material*> materials = static_cast<Engine::ParticleSystemRenderer*>(o)->sharedMaterials();
