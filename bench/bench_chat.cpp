@@ -3,7 +3,8 @@
 //                            edits (both levels searched, every batch), the cache emptied first
 //   BM_BareSelectIn          baseline: the same candidate ids through bare prepared
 //                            "SELECT defId, data … WHERE defId IN (?, …)" statements of the
-//                            same batch size, on the same file
+//                            same batch size, on the same file; the first's `x_same_work` also
+//                            makes the candidates bare, level by level, before their queries
 //   BM_CorrectCachedWord     GetAutoCorrection of a word answered from the cache
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -12,6 +13,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "support/Ratio.h"
@@ -117,20 +121,24 @@ class BareSelectIn {
   // Answers the number of queries.
   size_t Run() {
     size_t queries = 0;
-    for (size_t level = 0; level < levels_.size(); ++level) {
-      const auto& ids = levels_[level];
-      for (size_t start = 0; start < ids.size(); start += kBatch) {
-        const size_t n = std::min(kBatch, ids.size() - start);
-        sqlite3_stmt* s = n == kBatch ? full_ : tails_[level];
-        sqlite3_reset(s);
-        for (size_t i = 0; i < n; ++i)
-          sqlite3_bind_text(s, static_cast<int>(i + 1), ids[start + i].c_str(), -1, SQLITE_STATIC);
-        while (sqlite3_step(s) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_text(s, 1));
-        ++queries;
-      }
+    for (size_t level = 0; level < levels_.size(); ++level) queries += RunLevel(level, levels_[level]);
+    return queries;
+  }
+  // The queries of `ids`, as many as the candidates of `level` (its last statement fits them).
+  size_t RunLevel(size_t level, const std::vector<std::string>& ids) {
+    size_t queries = 0;
+    for (size_t start = 0; start < ids.size(); start += kBatch) {
+      const size_t n = std::min(kBatch, ids.size() - start);
+      sqlite3_stmt* s = n == kBatch ? full_ : tails_[level];
+      sqlite3_reset(s);
+      for (size_t i = 0; i < n; ++i)
+        sqlite3_bind_text(s, static_cast<int>(i + 1), ids[start + i].c_str(), -1, SQLITE_STATIC);
+      while (sqlite3_step(s) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_text(s, 1));
+      ++queries;
     }
     return queries;
   }
+  const std::vector<std::vector<std::string>>& levels() const { return levels_; }
 
  private:
   static constexpr size_t kBatch = ChatChartData::kMaxIdsPerQuery;
@@ -148,6 +156,85 @@ class BareSelectIn {
   std::vector<sqlite3_stmt*> tails_;
 };
 
+// The tighter baseline: the correction's own work, bare. The candidates are made as the
+// correction makes them (on the first level each letter deleted, each pair swapped, each letter
+// replaced by and each gap given 'a' to 'z'; on the second the deletions and swaps of every
+// first-level edit, all it makes there once it has one), each kept once in the order it first
+// appeared, then each level asked through the bare statements.
+class SameWorkCorrection {
+ public:
+  SameWorkCorrection() {
+    Run();
+    const auto sorted = [](std::vector<std::string> texts) {
+      std::sort(texts.begin(), texts.end());
+      return texts;
+    };
+    if (sorted(first_.texts) != sorted(bare_.levels()[0]) || sorted(second_.texts) != sorted(bare_.levels()[1])) std::abort();
+  }
+  size_t Run() {
+    first_.Clear();
+    AddEdits(kTypedWord, true, first_);
+    size_t queries = bare_.RunLevel(0, first_.texts);
+    second_.Clear();
+    for (const std::string& edit : first_.texts) AddEdits(edit, false, second_);
+    queries += bare_.RunLevel(1, second_.texts);
+    return queries;
+  }
+
+ private:
+  // Texts in first-appearance order; the views stay valid as the list never grows past its room.
+  struct Level {
+    static constexpr size_t kRoom = 16384;
+    std::vector<std::string> texts;
+    std::unordered_set<std::string_view> seen;
+    Level() {
+      texts.reserve(kRoom);
+      seen.reserve(kRoom);
+    }
+    void Clear() {
+      texts.clear();
+      seen.clear();
+    }
+    void Add(std::string text) {
+      if (seen.count(text)) return;
+      if (texts.size() == kRoom) std::abort();
+      texts.push_back(std::move(text));
+      seen.insert(texts.back());
+    }
+  };
+  static void AddEdits(std::string_view word, bool all, Level& out) {
+    const size_t n = word.size();
+    for (size_t i = 0; i <= n; ++i) {
+      if (i < n) {
+        std::string deletion(word.substr(0, i));
+        deletion.append(word.substr(i + 1));
+        out.Add(std::move(deletion));
+      }
+      if (i + 1 < n) {
+        std::string swapped(word);
+        std::swap(swapped[i], swapped[i + 1]);
+        out.Add(std::move(swapped));
+      }
+    }
+    if (!all) return;
+    for (size_t i = 0; i < n; ++i)
+      for (char c = 'a'; c <= 'z'; ++c) {
+        std::string replaced(word);
+        replaced[i] = c;
+        out.Add(std::move(replaced));
+      }
+    for (size_t i = 0; i <= n; ++i)
+      for (char c = 'a'; c <= 'z'; ++c) {
+        std::string inserted(word.substr(0, i));
+        inserted.push_back(c);
+        inserted.append(word.substr(i));
+        out.Add(std::move(inserted));
+      }
+  }
+  BareSelectIn bare_;
+  Level first_, second_;
+};
+
 void BM_CorrectUncachedWord(benchmark::State& state) {
   Chat();
   size_t queries = 0;
@@ -161,6 +248,10 @@ void BM_CorrectUncachedWord(benchmark::State& state) {
   {
     BareSelectIn bare;
     BenchSupport::ReportRatio(state, clock, 1, [&] { bare.Run(); }, 1);
+  }
+  {
+    SameWorkCorrection same;
+    BenchSupport::ReportRatio(state, clock, 1, [&] { same.Run(); }, 1, "x_same_work");
   }
   if (ChatChartData::GetAutoCorrection(kTypedWord, 0) != kTypedWord) std::abort();
   state.counters["queries"] = static_cast<double>(queries);

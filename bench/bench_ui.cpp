@@ -353,7 +353,8 @@ class BareVerticalPlacement {
 
 // The tighter baseline: the rebuild's own work on the same objects without its generality. Per
 // axis, each child's active flag, its layout element's enabled and ignore flags and its three
-// inputs (unset ones read as 0) are read and the run's totals summed; then each child is placed
+// inputs (unset ones read as 0) are read, left on its rectangle as the rebuild leaves them for
+// fitters and size readers, and the run's totals summed; then each child is placed
 // on the axis with the same placement write; then each child's position is written from the
 // list's rectangle, as the rebuild's last pass does. What it leaves out: the layout parts looked
 // up per rectangle, the priority rule, the records kept per child, the recursion into children
@@ -381,6 +382,9 @@ class SameWorkVerticalPlacement {
         const float pref = std::max(min, axis == 0 ? e.preferredWidth : e.preferredHeight);
         const float flex = std::max(0.0f, axis == 0 ? e.flexibleWidth : e.flexibleHeight);
         sizes_[i] = {min, pref, flex};
+        c.rect->layoutMin[axis] = min;  // the inputs a rebuild leaves on each rectangle
+        c.rect->layoutPreferred[axis] = pref;
+        c.rect->layoutFlexible[axis] = flex;
         totalMin = axis == 0 ? std::max(totalMin, min) : totalMin + min;
         totalPref = axis == 0 ? std::max(totalPref, pref) : totalPref + pref;
         ++parts;

@@ -1,5 +1,6 @@
 #include "engine/CanvasLayout.h"
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -31,8 +32,30 @@ void ForEachLayoutChild(const RectTransform& parent, Fn fn) {
 
 int CountLayoutChildren(const RectTransform& parent) { return static_cast<int>(parent.lookups().layoutChildren.size()); }
 
+// The inputs the last ComputeLeaves left on the rows taking part, in their order, for the
+// group's records: a contiguous read instead of one per child. They hold until another
+// rectangle's leaves are computed, the structure changes or a child of `owner` is computed alone.
+struct LeafInput {
+  float min, preferred, flexible;
+};
+struct KeptLeafInputs {
+  const RectTransform* owner = nullptr;
+  int axis = 0;
+  std::uint64_t structure = 0;
+  std::vector<LeafInput> inputs;
+  const void* records = nullptr;  // the group whose records were last taken from them
+  bool recordsExpand = false;     // with or without the forced expansion
+};
+KeptLeafInputs gKeptLeafInputs;
+
+void DropKeptLeafInputs() {
+  gKeptLeafInputs.owner = nullptr;
+  gKeptLeafInputs.records = nullptr;
+}
+
 void FindLayoutChildren(RectTransform& parent) {
   RectLookups& l = parent.lookups();
+  if (gKeptLeafInputs.owner == &parent) DropKeptLeafInputs();
   l.layoutChildren.clear();
   for (RectTransform* child : l.children)
     if (LayoutUtility::TakesPart(child)) l.layoutChildren.push_back(child);
@@ -48,7 +71,133 @@ T* EnabledPart(const RectTransform& rect, T* LayoutPart::*field) {
   return nullptr;
 }
 
+// The inputs of one rectangle from its parts: per value the highest priority with an opinion
+// (not negative) wins, the largest value among equals.
+struct InputPick {
+  float value[3] = {-1, -1, -1};
+  int best[3] = {INT_MIN, INT_MIN, INT_MIN};
+  void Add(const float (&in)[3], int p) {
+    for (int k = 0; k < 3; ++k) {
+      if (in[k] < 0) continue;
+      if (p > best[k]) {
+        best[k] = p;
+        value[k] = in[k];
+      } else if (p == best[k] && in[k] > value[k]) {
+        value[k] = in[k];
+      }
+    }
+  }
+  void Store(RectTransform& rect, int axis) const {
+    const float min = value[0] < 0 ? 0 : value[0];
+    rect.layoutMin[axis] = min;
+    rect.layoutPreferred[axis] = value[1] < min ? min : value[1];
+    rect.layoutFlexible[axis] = value[2] < 0 ? 0 : value[2];
+  }
+};
+
+// ---- flat tables of leaf children
+//
+// A rectangle with many children, none of which has child rectangles or a layout part but one
+// layout element (the rows of a long list), keeps them in a table with their elements, valid
+// while the structure holds (components and children are part of it). The passes read each
+// row's activity, enabled flag and fields through the table instead of its lookups; nothing in
+// them calls out, and they compute and write what the general walk does, in the same order.
+constexpr size_t kLeafTableMin = 8;  // fewer children take the general walk
+constexpr size_t kLeafTables = 16;
+
+struct LeafRow {
+  RectTransform* rect = nullptr;
+  const GameObject* object = nullptr;
+  const LayoutElement* element = nullptr;  // its one layout part, or null
+};
+
+struct LeafTable {
+  const RectTransform* owner = nullptr;
+  std::uint64_t structure = 0;  // the structure version it was taken at
+  bool leaves = false;          // false: a child is no leaf, the general walk serves
+  std::vector<LeafRow> rows;    // the child rectangles in sibling order
+};
+
+std::vector<LeafTable> gLeafTables;
+size_t gNextLeafTable = 0;
+
+bool TakeLeafRow(RectTransform& child, LeafRow& row) {
+  const RectLookups& l = child.lookups();
+  if (!l.children.empty() || l.setsSizes || l.parts.size() > 1) return false;
+  row.rect = &child;
+  row.object = child.gameObject();
+  if (l.parts.empty()) return row.object != nullptr;
+  const LayoutPart& part = l.parts[0];
+  row.element = part.element;
+  return row.object && part.element && part.input == part.element && part.behaviour == part.element;
+}
+
+// The table of `rect`'s children when all of them are leaves; null otherwise.
+const LeafTable* LeafTableOf(const RectTransform& rect) {
+  const RectLookups& l = rect.lookups();
+  if (l.children.size() < kLeafTableMin) return nullptr;
+  const std::uint64_t structure = GameObject::structureVersion();
+  LeafTable* table = nullptr;
+  for (LeafTable& t : gLeafTables) {
+    if (t.owner == &rect && t.structure == structure) return t.leaves ? &t : nullptr;
+    if (!table && t.structure != structure) table = &t;
+  }
+  gLeafTables.reserve(kLeafTables);  // the tables never move
+  if (!table && gLeafTables.size() < kLeafTables) table = &gLeafTables.emplace_back();
+  if (!table) table = &gLeafTables[gNextLeafTable++ % kLeafTables];
+  table->owner = &rect;
+  table->structure = structure;
+  table->rows.clear();
+  table->leaves = true;
+  for (size_t i = 0; i < l.children.size() && table->leaves; ++i)
+    table->leaves = TakeLeafRow(*l.children[i], table->rows.emplace_back());
+  if (!table->leaves) table->rows.clear();
+  return table->leaves ? table : nullptr;
+}
+
+bool LeafTakesPart(const LeafRow& row) {
+  return row.object->activeSelf() && !(row.element && row.element->enabled() && row.element->ignoreLayout);
+}
+
+// ComputeSubtree over a table's rows: FindLayoutChildren, then each one's Compute.
+void ComputeLeaves(RectTransform& rect, const LeafTable& table, int axis) {
+  RectLookups& l = rect.lookups();
+  l.layoutChildren.clear();
+  KeptLeafInputs& kept = gKeptLeafInputs;
+  kept.owner = &rect;
+  kept.axis = axis;
+  kept.structure = GameObject::structureVersion();
+  kept.inputs.clear();
+  kept.records = nullptr;
+  for (const LeafRow& row : table.rows) {
+    if (!LeafTakesPart(row)) continue;
+    l.layoutChildren.push_back(row.rect);
+    InputPick pick;
+    if (row.element && row.element->enabled()) {
+      float in[3];
+      row.element->LayoutInput(axis, in[0], in[1], in[2]);
+      pick.Add(in, row.element->priority);
+    }
+    RectTransform& r = *row.rect;
+    pick.Store(r, axis);
+    kept.inputs.push_back({r.layoutMin[axis], r.layoutPreferred[axis], r.layoutFlexible[axis]});
+  }
+}
+
+// The inputs of `rect`'s children taking part on `axis`, as their rectangles hold them; null
+// where they were not kept.
+const std::vector<LeafInput>* KeptInputsOf(const RectTransform& rect, int axis) {
+  const KeptLeafInputs& kept = gKeptLeafInputs;
+  if (kept.owner != &rect || kept.axis != axis || kept.structure != GameObject::structureVersion()) return nullptr;
+  return kept.inputs.size() == rect.lookups().layoutChildren.size() ? &kept.inputs : nullptr;
+}
+
 void ComputeSubtree(RectTransform& rect, int axis) {
+  if (const LeafTable* table = LeafTableOf(rect)) {
+    ComputeLeaves(rect, *table, axis);
+    LayoutUtility::Compute(rect, axis);
+    return;
+  }
   FindLayoutChildren(rect);
   ForEachLayoutChild(rect, [&](RectTransform& child) { ComputeSubtree(child, axis); });
   LayoutUtility::Compute(rect, axis);
@@ -79,9 +228,12 @@ struct RebuildScope {
 
 void SetSubtree(RectTransform& rect, int axis) {
   if (!rect.lookups().setsSizes && rect.lookups().layoutChildren.empty()) return;
+  // Leaves have nothing to set (after a structure change the walk below finds no children).
+  const bool leaves = LeafTableOf(rect) != nullptr;
   if (ContentSizeFitter* fitter = EnabledPart(rect, &LayoutPart::fitter)) fitter->Fit(axis);
   if (LayoutGroup* group = EnabledPart(rect, &LayoutPart::group)) group->SetChildren(axis);
   RunControllers(rect, axis);
+  if (leaves) return;
   ForEachLayoutChild(rect, [&](RectTransform& child) { SetSubtree(child, axis); });
 }
 
@@ -89,6 +241,10 @@ void SetSubtree(RectTransform& rect, int axis) {
 // parent; a root has none).
 void RefreshSubtree(RectTransform& rect, const Rect* inParent) {
   const Rect own = inParent ? rect.RefreshIn(*inParent) : rect.rect();
+  if (const LeafTable* table = LeafTableOf(rect)) {  // leaves have no child rectangles
+    for (const LeafRow& row : table->rows) row.rect->RefreshIn(own);
+    return;
+  }
   ForEachChildRect(rect, [&](RectTransform& child) { RefreshSubtree(child, &own); });
 }
 
@@ -223,13 +379,15 @@ struct MemoRect {
 struct LayoutMemo {
   // Recorded: the tape holds the last rebuild's inputs. Unknown: the subtree has a part whose
   // inputs are not words (not recorded again while the structure holds). Resting: the inputs
-  // changed on consecutive rebuilds; neither compared nor recorded for `rest` rebuilds.
+  // changed on consecutive rebuilds; neither compared nor recorded for `rest` rebuilds (a rest
+  // twice as long each time the inputs changed again after one, up to kLongestRest).
   enum class State { Recorded, Unknown, Resting };
   const RectTransform* root = nullptr;
   std::uint64_t structure = 0;  // the structure version the tape was taken under; 0 none
   State state = State::Recorded;
   int misses = 0;  // compares in a row that found a change
   int rest = 0;
+  int restLength = 0;  // of the next rest
   std::vector<MemoRect> rects;
   std::vector<std::uint32_t> words;  // per active rectangle: placement version, then its parts
   std::vector<Rect> placed;          // scratch: each entry's rectangle while positions are written
@@ -299,7 +457,7 @@ bool RefreshUnchanged(LayoutMemo* memo, RectTransform& root) {
 
 // After a full rebuild of `root`: records its inputs, unless its memo says not to yet.
 void Remember(RectTransform& root) {
-  constexpr int kMissesBeforeRest = 2, kRestRebuilds = 8;
+  constexpr int kMissesBeforeRest = 2, kRestRebuilds = 8, kLongestRest = 64;
   LayoutMemo* memo = FindMemo(&root);
   if (memo) {
     switch (memo->state) {
@@ -311,7 +469,8 @@ void Remember(RectTransform& root) {
       case LayoutMemo::State::Recorded:  // the compare found a change
         if (++memo->misses >= kMissesBeforeRest) {
           memo->state = LayoutMemo::State::Resting;
-          memo->rest = kRestRebuilds;
+          memo->rest = std::max(memo->restLength, kRestRebuilds);
+          memo->restLength = std::min(memo->rest * 2, kLongestRest);
           memo->misses = kMissesBeforeRest - 1;  // one more change after the rest rests again
           return;
         }
@@ -326,6 +485,7 @@ void Remember(RectTransform& root) {
     memo->root = &root;
     memo->structure = GameObject::structureVersion();
     memo->misses = 0;
+    memo->restLength = kRestRebuilds;
   }
   memo->rects.clear();
   LayoutTape tape(memo->words);
@@ -350,33 +510,20 @@ bool LayoutUtility::TakesPart(const RectTransform* child) {
 }
 
 void LayoutUtility::Compute(RectTransform& rect, int axis) {
-  float value[3] = {-1, -1, -1};
-  int best[3] = {INT_MIN, INT_MIN, INT_MIN};
+  InputPick pick;
   for (const LayoutPart& part : rect.lookups().parts) {
     if (!part.input || !Enabled(part)) continue;
     float in[3];
-    int p;
     if (const LayoutElement* e = part.element) {  // the common input: a final class, no virtual call
       e->LayoutInput(axis, in[0], in[1], in[2]);
-      p = e->priority;
+      pick.Add(in, e->priority);
     } else {
       part.input->LayoutInput(axis, in[0], in[1], in[2]);
-      p = part.input->layoutPriority();
-    }
-    for (int k = 0; k < 3; ++k) {
-      if (in[k] < 0) continue;
-      if (p > best[k]) {
-        best[k] = p;
-        value[k] = in[k];
-      } else if (p == best[k] && in[k] > value[k]) {
-        value[k] = in[k];
-      }
+      pick.Add(in, part.input->layoutPriority());
     }
   }
-  const float min = value[0] < 0 ? 0 : value[0];
-  rect.layoutMin[axis] = min;
-  rect.layoutPreferred[axis] = value[1] < min ? min : value[1];
-  rect.layoutFlexible[axis] = value[2] < 0 ? 0 : value[2];
+  if (gKeptLeafInputs.owner && rect.lookups().parent == gKeptLeafInputs.owner) DropKeptLeafInputs();
+  pick.Store(rect, axis);
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
@@ -399,6 +546,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   const RebuildScope scope;
   if (LayoutMemo* memo = FindMemo(root); RefreshUnchanged(memo, *root)) {
     memo->misses = 0;
+    memo->restLength = 0;  // the next rests start short again
     return;
   }
   for (int axis = 0; axis < 2; ++axis) {
@@ -534,11 +682,28 @@ LayoutAxisRun HorizontalOrVerticalLayoutGroup::Run(int axis) const {
 }
 
 std::vector<LayoutAxisChild>& HorizontalOrVerticalLayoutGroup::Records(const RectTransform& self, int axis) const {
+  const bool control = axis == 0 ? childControlWidth : childControlHeight;  // a controlled size is not read
+  if (const std::vector<LeafInput>* kept = control ? KeptInputsOf(self, axis) : nullptr) {
+    const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    KeptLeafInputs& k = gKeptLeafInputs;
+    // Records already taken from these inputs by this group keep them (placing writes only the
+    // positions and sizes).
+    if (k.records == this && k.recordsExpand == expand && records_.size() == kept->size()) return records_;
+    records_.resize(kept->size());
+    for (size_t i = 0; i < kept->size(); ++i) {
+      const LeafInput& in = (*kept)[i];
+      records_[i] = {in.min, in.preferred, expand && in.flexible < 1 ? 1 : in.flexible, 0, 0, 0};
+    }
+    k.records = this;
+    k.recordsExpand = expand;
+    return records_;
+  }
+  if (gKeptLeafInputs.records == this) gKeptLeafInputs.records = nullptr;
   records_.clear();
   const Vector2 selfSize = self.rect().size();
   ForEachLayoutChild(self, [&](const RectTransform& child) {
     LayoutAxisChild& c = records_.emplace_back();
-    c.ownSize = Axis2(child.RectIn(selfSize).size(), axis);
+    c.ownSize = control ? 0 : Axis2(child.RectIn(selfSize).size(), axis);
     ChildInputs(child, axis, c.ownSize, c.min, c.preferred, c.flexible);
   });
   return records_;
@@ -560,11 +725,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildren(int axis) {
   std::vector<LayoutAxisChild>& records = Records(*self, axis);
   Run(axis).Place(records, Axis2(self->rect().size(), axis), self->layoutMin[axis], self->layoutPreferred[axis],
                   self->layoutFlexible[axis]);
-  size_t i = 0;
-  ForEachLayoutChild(*self, [&](RectTransform& child) {
-    const LayoutAxisChild& c = records[i++];
-    SetChildAlongAxis(child, axis, c.position, c.size);
-  });
+  // Placing calls nothing that could change the structure: the list is taken once.
+  const std::vector<RectTransform*>& children = self->lookups().layoutChildren;
+  for (size_t i = 0; i < children.size(); ++i) SetChildAlongAxis(*children[i], axis, records[i].position, records[i].size);
 }
 
 int GridLayoutGroup::Columns(int childCount) const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "content/CoreBundleManager.h"
@@ -46,9 +48,9 @@ bool NameContains(const Engine::Object& o, std::string_view part) { return o.nam
 
 // Names of objects of the libraries standing in for the keyboard skin, fonts, tweens and the
 // debug console: spared like the reset object.
-bool SparedByName(const Engine::Object& o) {
-  const CoreReset* reset = CoreReset::instance();
-  if (reset && o.name() == reset->_name()) return true;
+// `resetName`: the reset object's name, or null without one.
+bool SparedByName(const Engine::Object& o, const std::string* resetName) {
+  if (resetName && o.name() == *resetName) return true;
   static constexpr std::string_view kSpared[] = {"(DO NOT DELETE)", "KeyboardSkin", "BruskEmoji-Regular",
                                                  "TweenRunner", "DebugConsoleWindow", "Chart"};
   return std::any_of(std::begin(kSpared), std::end(kSpared), [&](std::string_view s) { return NameContains(o, s); });
@@ -149,8 +151,10 @@ std::vector<Engine::Object*> CoreReset::GetDeleteList(const std::vector<Engine::
   list.reserve(objects.size());
   std::unordered_set<const Engine::Object*> listed;  // first appearance keeps its place
   listed.reserve(objects.size());
+  const CoreReset* reset = CoreReset::instance();
+  const std::string resetName = reset ? reset->_name() : std::string();  // asked once, not per object
   for (Engine::Object* o : objects) {
-    if (!Live(o) || SparedByName(*o) || o->hideFlags != Engine::HideFlags::None) continue;
+    if (!Live(o) || SparedByName(*o, reset ? &resetName : nullptr) || o->hideFlags != Engine::HideFlags::None) continue;
     if (o->GetType().Is(ChartDataObject<>::StaticType())) continue;
     if (&o->GetType() == &Engine::ParticleSystemRenderer::StaticType()) {
       const std::vector<Engine::Material*> materials = static_cast<Engine::ParticleSystemRenderer*>(o)->sharedMaterials();
@@ -168,6 +172,12 @@ void CoreReset::Delete(const std::vector<Engine::Object*>& objects, float& secon
   count = 0;
   if (list.empty()) return;
   const double start = Engine::Time::realtimeSinceStartupAsDouble();
+  std::string line;  // each log line built in one buffer
+  const auto logDestroying = [&line](std::string_view what, const std::string& name) {
+    line.assign(what);
+    line += name;
+    Engine::Debug::Log(line);
+  };
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     Engine::Object* o = *it;
     if (!Live(o)) continue;
@@ -179,13 +189,13 @@ void CoreReset::Delete(const std::vector<Engine::Object*>& objects, float& secon
     Engine::GameObject* owner = isGameObject ? static_cast<Engine::GameObject*>(o) : nullptr;
     if (isComponent) owner = static_cast<Engine::Component*>(o)->gameObject();
     if (owner) {
-      Engine::Debug::Log("Destroying game object: " + owner->name());
+      logDestroying("Destroying game object: ", owner->name());
       Engine::Object::Destroy(owner);
     } else if (isComponent) {
-      Engine::Debug::Log("Destroying component: " + o->name());
+      logDestroying("Destroying component: ", o->name());
       Engine::Object::Destroy(o);
     } else {
-      Engine::Debug::Log("Destroying object: " + o->name());
+      logDestroying("Destroying object: ", o->name());
       Engine::Object::Destroy(o);
     }
   }

@@ -342,6 +342,94 @@ TEST(CanvasLayoutTest, RebuildsOfAListChangingAndSettlingFollowEveryChange) {
   }
 }
 
+// Ten rows 10 high under a list 300 high (no spacing or padding), row 9 without a layout
+// element (0 high): a row at `pos` from the top, `h` high, sits at y = 150 - pos - h / 2. The
+// same list takes every change in turn, so what a rebuild keeps between rebuilds of a long list
+// of plain rows meets each kind of change.
+TEST(CanvasLayoutTest, RebuildsOfALongListFollowElementFlagAndStructureChanges) {
+  TestRuntime t;
+  RectTransform* root = CanvasRect("list", nullptr, {200, 300});
+  auto* group = root->gameObject()->AddComponent<VerticalLayoutGroup>();
+  group->childForceExpandHeight = false;
+  RectTransform* rows[10] = {};
+  LayoutElement* elements[9] = {};
+  for (int i = 0; i < 9; ++i) elements[i] = AddListRow(root, rows[i], 10);
+  rows[9] = CanvasRect("plain", root->transform(), {10, 10});
+  RectTransform* added = nullptr;
+  LayoutElement* second = nullptr;
+  GameObject* inner = nullptr;
+  constexpr float kNone = -1000;  // not checked
+  const struct Step {
+    const char* name;
+    std::function<void()> change;
+    float y[10];
+    float addedY = kNone;
+  } steps[] = {
+      {"first", [] {}, {145, 135, 125, 115, 105, 95, 85, 75, 65, 60}},
+      {"element taller", [&] { elements[2]->preferredHeight = 30; }, {145, 135, 115, 95, 85, 75, 65, 55, 45, 40}},
+      {"element shorter", [&] { elements[2]->preferredHeight = 20; }, {145, 135, 120, 105, 95, 85, 75, 65, 55, 50}},
+      {"element back", [&] { elements[2]->preferredHeight = 10; }, {145, 135, 125, 115, 105, 95, 85, 75, 65, 60}},
+      {"element disabled", [&] { elements[4]->SetEnabled(false); }, {145, 135, 125, 115, 110, 105, 95, 85, 75, 70}},
+      {"element ignores layout",
+       [&] {
+         elements[4]->SetEnabled(true);
+         elements[5]->ignoreLayout = true;
+       },
+       {145, 135, 125, 115, 105, kNone, 95, 85, 75, 70}},
+      {"row deactivated",
+       [&] {
+         elements[5]->ignoreLayout = false;
+         rows[6]->gameObject()->SetActive(false);
+       },
+       {145, 135, 125, 115, 105, 95, kNone, 85, 75, 70}},
+      {"element of higher priority added",
+       [&] {
+         rows[6]->gameObject()->SetActive(true);
+         second = rows[1]->gameObject()->AddComponent<LayoutElement>();
+         second->priority = 2;
+         second->preferredHeight = 40;
+       },
+       {145, 120, 95, 85, 75, 65, 55, 45, 35, 30}},
+      {"it changes", [&] { second->preferredHeight = 20; }, {145, 130, 115, 105, 95, 85, 75, 65, 55, 50}},
+      {"it is removed", [&] { rows[1]->gameObject()->RemoveComponent(second); },
+       {145, 135, 125, 115, 105, 95, 85, 75, 65, 60}},
+      {"row added", [&] { AddListRow(root, added, 10); }, {145, 135, 125, 115, 105, 95, 85, 75, 65, 60}, 55},
+      {"row destroyed", [&] { Object::DestroyImmediate(rows[0]->gameObject()); },
+       {kNone, 145, 135, 125, 115, 105, 95, 85, 75, 70}, 65},
+      {"row gets a child rectangle",
+       [&] { inner = CanvasRect("inner", rows[3]->transform(), {4, 4})->gameObject(); },
+       {kNone, 145, 135, 125, 115, 105, 95, 85, 75, 70}, 65},
+      {"its element changes", [&] { elements[3]->preferredHeight = 20; },
+       {kNone, 145, 135, 120, 105, 95, 85, 75, 65, 60}, 55},
+      {"the child rectangle destroyed",
+       [&] {
+         elements[3]->preferredHeight = 10;
+         Object::DestroyImmediate(inner);
+       },
+       {kNone, 145, 135, 125, 115, 105, 95, 85, 75, 70}, 65},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.change();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    for (int i = 0; i < 10; ++i) {
+      if (s.y[i] != kNone) {
+        EXPECT_FLOAT_EQ(rows[i]->transform()->localPosition().y, s.y[i]) << "row " << i;
+      }
+    }
+    if (s.addedY != kNone) {
+      EXPECT_FLOAT_EQ(added->transform()->localPosition().y, s.addedY);
+    }
+  }
+  // A row measured alone after a change, then the group's placement alone: the group places it
+  // by what the measure found (rows 1 to 4 from the top at 0, 10, 20, 30; row 4 now 30 high).
+  elements[4]->preferredHeight = 30;
+  EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredSize(*rows[4], 1), 30);
+  group->SetChildren(1);
+  EXPECT_FLOAT_EQ(rows[4]->rect().height, 30);
+  EXPECT_FLOAT_EQ(rows[5]->anchoredPosition().y, -65);  // 60 from the top, 10 high
+}
+
 struct PointerScene {
   TestRuntime t;
   RectTransform* canvas = nullptr;
