@@ -414,10 +414,11 @@ int32_t DenPetInvId(const Engine::Ref<Actor_Pet>& pet) {
 
 void DenItemManager::SpawnPetsInDen() {
   std::erase_if(spawningPets_, [](const Engine::Ref<DenItem>& item) { return !item; });
-  for (size_t i = 0; i < activePets_.size(); ++i) {
-    if (assignedPetStates_.contains(DenPetInvId(activePets_[i]))) continue;
-    RemoveActivePet(activePets_[i].get(), true);
-    --i;
+  std::erase_if(activePets_, [](const Engine::Ref<Actor_Pet>& pet) { return !pet; });
+  // Each removal takes the pet out of the list: the same place is looked at again.
+  for (size_t i = 0; i < activePets_.size();) {
+    if (assignedPetStates_.contains(DenPetInvId(activePets_[i]))) ++i;
+    else RemoveActivePet(activePets_[i].get(), true);
   }
   int32_t moved = 0, spawned = 0;
   for (const auto& [invId, state] : assignedPetStates_) {
