@@ -74,6 +74,9 @@ void DenItemManager::Reset() {
   placedIds_.clear();
   selected_ = nullptr;
   roomInDenPopup_.reset();
+  roomForPetPopup_.reset();
+  for (const auto& pet : spawningPets_) DestroyDenItemObject(pet);
+  spawningPets_.clear();
   currentWallpaper.reset();
   currentFlooring.reset();
   wallpaperData = flooringData = defaultWallpaperData = defaultFlooringData = nullptr;
@@ -367,6 +370,9 @@ DenItem* DenItemManager::SpawnFromState(const DenItemState& state, bool myDen, b
 void DenItemManager::OnDenStateError_External(DenStateErrorMessage& message) { OnDenStateError(message.StateList); }
 
 void DenItemManager::AddActivePet(Actor_Pet* pet) {
+  if (pet)
+    if (DenItem* item = FindDenItem(pet->transform()))
+      std::erase_if(spawningPets_, [item](const Engine::Ref<DenItem>& spawning) { return !spawning || spawning.get() == item; });
   if (!pet || std::find(activePets_.begin(), activePets_.end(), Engine::Ref<Actor_Pet>(pet)) != activePets_.end()) return;
   activePets_.emplace_back(pet);
 }
@@ -379,6 +385,11 @@ bool DenItemManager::PetExistsInWorld(int32_t petInvId) const {
 }
 
 void DenItemManager::OnDenAssignedPets(DenAssignedPetsMessage& message) {
+  if (IgnoreNextPetChange) {
+    IgnoreNextPetChange = false;
+    DBG_LOG("#Den# Assigned pets dropped once after the den switch");
+    return;
+  }
   for (const auto& pet : message.States) {
     if (!pet) continue;
     if (!pet->inUse) {
@@ -389,6 +400,105 @@ void DenItemManager::OnDenAssignedPets(DenAssignedPetsMessage& message) {
     if (known != assignedPetStates_.end()) known->second->Update(*pet);
     else assignedPetStates_.emplace(pet->invId, pet);
   }
+  SpawnPetsInDen();
+}
+
+namespace {
+
+int32_t DenPetInvId(const Engine::Ref<Actor_Pet>& pet) {
+  const auto record = pet ? pet->Info() : nullptr;
+  return record ? record->invId : -1;
+}
+
+}  // namespace
+
+void DenItemManager::SpawnPetsInDen() {
+  std::erase_if(spawningPets_, [](const Engine::Ref<DenItem>& item) { return !item; });
+  std::erase_if(activePets_, [](const Engine::Ref<Actor_Pet>& pet) { return !pet; });
+  // Each removal takes the pet out of the list: the same place is looked at again.
+  for (size_t i = 0; i < activePets_.size();) {
+    if (assignedPetStates_.contains(DenPetInvId(activePets_[i]))) ++i;
+    else RemoveActivePet(activePets_[i].get(), true);
+  }
+  int32_t moved = 0, spawned = 0;
+  for (const auto& [invId, state] : assignedPetStates_) {
+    if (!state) continue;
+    DenItemState::Placement where;
+    where.position = state->position;
+    where.rotation = state->rotation;
+    where.wallRotation = state->wallRotation;
+    where.newRotation = state->usingNewRotation;
+    bool matched = false;
+    for (const Engine::Ref<Actor_Pet>& pet : activePets_) {
+      if (DenPetInvId(pet) != invId) continue;
+      if (DenItem* item = FindDenItem(pet->transform())) {
+        item->SetupPositioning(where);
+        matched = true;
+      }
+    }
+    // A pet put out or spawned moments ago has no actor yet: it takes the placement too (a second
+    // push meanwhile would otherwise put a second copy of it into the den).
+    for (const Engine::Ref<DenItem>& item : spawningPets_) {
+      if (!item->petInfo || item->petInfo->invId != invId) continue;
+      item->SetupPositioning(where);
+      matched = true;
+    }
+    if (matched) {
+      ++moved;
+      continue;
+    }
+    if (!state->inUse || !state->petInfo) continue;
+    SpawnPetItem(state->petInfo, where);
+    ++spawned;
+  }
+  DBG_LOG("#Den# Den pets of " + Invariant::ToString(static_cast<int32_t>(assignedPetStates_.size())) +
+          " assigned: " + Invariant::ToString(spawned) + " spawned, " + Invariant::ToString(moved) + " moved");
+}
+
+DenItem* DenItemManager::SpawnPetItem(const std::shared_ptr<PetInfo>& record, const DenItemState::Placement& where) {
+  DenItem* item = DenItem::CreatePet(record, where);
+  if (DenItemManager* manager = instance()) item->transform()->SetParent(manager->transform(), false);
+  item->transform()->SetPosition(where.position);
+  spawningPets_.emplace_back(item);
+  item->SetInfo(record, false, false);
+  item->SetupPositioning(where);
+  return item;
+}
+
+void DenItemManager::RemoveActivePet(Actor_Pet* pet, bool recordChange) {
+  std::erase_if(activePets_, [pet](const Engine::Ref<Actor_Pet>& active) { return !active || active.get() == pet; });
+  if (!pet) return;
+  DenItem* item = FindDenItem(pet->transform());
+  if (!item) {
+    Engine::Object::Destroy(pet->gameObject());
+    return;
+  }
+  if (recordChange) ModifyPetState(item, false);
+  RemoveDenItem(item, recordChange);
+}
+
+void DenItemManager::RemoveActivePet(int32_t petInvId, bool recordChange) {
+  const auto found = std::find_if(activePets_.begin(), activePets_.end(),
+                                  [petInvId](const Engine::Ref<Actor_Pet>& pet) { return DenPetInvId(pet) == petInvId; });
+  if (found != activePets_.end()) RemoveActivePet(found->get(), recordChange);
+}
+
+void DenItemManager::RemovePetFromWorld(int32_t petInvId) {
+  while (PetExistsInWorld(petInvId)) RemoveActivePet(petInvId, true);
+}
+
+bool DenItemManager::RoomForPet() {
+  if (!DenManager::MyDen()) return true;
+  if (roomForPetPopup_) return false;
+  std::erase_if(activePets_, [](const Engine::Ref<Actor_Pet>& pet) { return !pet; });
+  const int32_t count = static_cast<int32_t>(activePets_.size());
+  const int32_t limit = SharedUtils::DenPetsRoomMax();
+  if (count < limit) return true;
+  Dbg::Log("No room for pet: " + Invariant::ToString(count) + "/" + Invariant::ToString(limit));
+  roomForPetPopup_ = KVRTWindowManager::QueuePopupOK(LocalizationChartData::Format("34427", {limit}),
+                                                     LocalizationChartData::GetString("17386"),
+                                                     [](const std::string&) { roomForPetPopup_.reset(); });
+  return false;
 }
 
 void DenItemManager::OnDenAudioSwitched(DenAudioSwitchMessage& message, bool /*fromServer*/) {

@@ -19,8 +19,9 @@
 // a visited den of a non-member and the def is member-only; items the list does not mention stay.
 // In the own den of a non-member a member-only item opens the membership-expired popup ("57353")
 // unless bit 23 of user variable "20515" is set. The list becomes the previous states. Assigned
-// pets are kept per inventory id (not in use: removed; known: updated; new: added). The music
-// switch is only kept as its def id.
+// pets ("Network.dpa") are kept per inventory id (not in use: removed; known: updated; new:
+// added), unless IgnoreNextPetChange drops the push once, and the pet actors are brought in line
+// (SpawnPetsInDen). The music switch is only kept as its def id.
 //
 // The ids of the placed items are kept in a set beside them (IsPlaced is a look-up). RoomInDen
 // counts the placed items, the wallpaper and the flooring against SharedUtils'
@@ -59,6 +60,7 @@ class CoreAudioSource;
 class DenAccessoryInfo;
 class DenAssignedPetItemState;
 class MasterpieceItemInfo;
+class PetInfo;
 namespace Engine {
 class GameObject;
 class Renderer;
@@ -87,6 +89,22 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   void AddActivePet(Actor_Pet* pet);
   // An active pet's record has that inventory id.
   bool PetExistsInWorld(int32_t petInvId) const;
+  // Brings the pet actors in line with the assigned pet states: an active pet whose id has no
+  // state is removed (recorded); a state's pets (active, or put out and still loading) take its
+  // placement; a state with none is spawned as a new pet item from its record.
+  void SpawnPetsInDen();
+  // Out of the active pets; a live actor's den item is removed (with `recordChange` a pet state
+  // not in use is recorded) and the actor's object destroyed.
+  void RemoveActivePet(Actor_Pet* pet, bool recordChange);
+  // The first active pet whose record has that inventory id, as above.
+  void RemoveActivePet(int32_t petInvId, bool recordChange);
+  // Every active pet with that inventory id, recorded.
+  void RemovePetFromWorld(int32_t petInvId);
+  // True outside the own den and below SharedUtils' DenPetsRoomMax active pets; at the limit logs
+  // "No room for pet: " count "/" limit and opens the OK popup "34427" (the limit filled in)
+  // titled "17386", refusing silently while that popup is open.
+  bool RoomForPet();
+  static const std::shared_ptr<QueuedPopup>& roomForPetPopup() { return roomForPetPopup_; }
   static const States& changedStates() { return changedStates_; }
   static PetStates& changedPetStates() { return changedPetStates_; }
   static const States& previousStates() { return previousStates_; }
@@ -167,6 +185,10 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   // target is there it is selected and, dragged, handed to the touch manager to follow the finger.
   // Returns the new item or none.
   static DenItem* External_SpawnDenItemInWorld(const std::shared_ptr<DenAccessoryInfo>& record, bool drag);
+  // A pet put out of the pets drawer (when it is not out yet and the den has room for a pet), where
+  // the spawn ray meets a surface as for an item, a canStackOn item taking it; turned (0, 180, 0)
+  // and recorded as a pending pet placement. Returns the new pet item or none.
+  static DenItem* External_SpawnDenItemInWorld(const std::shared_ptr<PetInfo>& record, bool drag);
   static bool HasPetChanges() { return !changedPetStates_.empty(); }
   inline static bool IgnoreNextPetChange = false;
   void On_TappedNothing() { ResetDenItem(); }
@@ -254,16 +276,24 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   // Once the put-out item has its touch target: selected, and either dragged under the finger or
   // made the touch selection.
   static Engine::Routine SelectPutOutItem(Engine::Ref<DenItem> item, bool drag);
-  static bool SpawnPoint(const DenAccessoryInfo& record, bool drag, Engine::Vector3& position, Engine::Vector3& normal);
+  static bool SpawnPoint(const std::string& name, bool mayStack, bool drag, Engine::Vector3& position,
+                         Engine::Vector3& normal);
+  // The spawn ray's walk (DenItemRayAll of a record) for a record that may or may not stack.
+  static bool SpawnRayAll(bool mayStack, Engine::RaycastHit& hit, Engine::Vector2 screenPoint);
   // A new den item object for a state in use, placed and set up; none for a def that is no den
   // item def or a member-only item left out of a non-member's visited den.
   static DenItem* SpawnFromState(const DenItemState& state, bool myDen, bool ownerIsMember, bool& memberOnlyMet);
+  // A new pet item of the record at that placement, not yet an active pet (it joins them once its
+  // actor is made); kept among the spawning pets until then.
+  static DenItem* SpawnPetItem(const std::shared_ptr<PetInfo>& record, const DenItemState::Placement& where);
   static void DropPendingChange(int32_t invId);
   static void Forget(const Engine::Ref<DenItem>& item);
   inline static std::unordered_set<int32_t> placedIds_;
   inline static bool isMoving_ = false;
   inline static Engine::Vector3 groundHeight_;
-  inline static std::shared_ptr<QueuedPopup> roomInDenPopup_;
+  inline static std::shared_ptr<QueuedPopup> roomInDenPopup_, roomForPetPopup_;
+  // Pet items put out or spawned from a state whose actor is not made yet.
+  inline static std::vector<Engine::Ref<DenItem>> spawningPets_;
   inline static Engine::Ref<DenItem> selected_;
   inline static std::vector<Engine::Ref<DenItem>> denItems_;
   inline static States changedStates_;

@@ -224,22 +224,25 @@ bool DenItemManager::DenItemRayAll(const DenItem& item, Engine::RaycastHit& hit,
 }
 
 bool DenItemManager::DenItemRayAll(const DenAccessoryInfo& record, Engine::RaycastHit& hit, Engine::Vector2 screenPoint) {
+  const auto* placed = dynamic_cast<const DenAccessoryDef*>(record.def.get());
+  return SpawnRayAll(placed && placed->canStack, hit, screenPoint);
+}
+
+bool DenItemManager::SpawnRayAll(bool mayStack, Engine::RaycastHit& hit, Engine::Vector2 screenPoint) {
   Engine::Ray ray;
   if (!PlacementRay(screenPoint, ray)) return false;
   const int32_t both = GetLayer::DenCollision(true) | GetLayer::InteractableCollision(true);
   std::vector<Engine::RaycastHit> hits = Engine::Physics::RaycastAll(ray.origin, ray.direction, kRayReach, both);
   std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance > b.distance; });
-  const auto* placed = dynamic_cast<const DenAccessoryDef*>(record.def.get());
-  if (WalkPlacementHits(hits, placed && placed->canStack, nullptr, &groundHeight_, hit)) return true;
+  if (WalkPlacementHits(hits, mayStack, nullptr, &groundHeight_, hit)) return true;
   Engine::Physics::Raycast(ray, hit, kRayReach, both);
   return false;
 }
 
-bool DenItemManager::SpawnPoint(const DenAccessoryInfo& record, bool drag, Engine::Vector3& position,
+bool DenItemManager::SpawnPoint(const std::string& name, bool mayStack, bool drag, Engine::Vector3& position,
                                 Engine::Vector3& normal) {
-  const std::string& name = record.def->defName;
   Engine::RaycastHit hit;
-  bool found = DenItemRayAll(record, hit, drag ? Engine::Vector2{} : Engine::Vector2{1, 1});
+  bool found = SpawnRayAll(mayStack, hit, drag ? Engine::Vector2{} : Engine::Vector2{1, 1});
   Engine::Ray centre;
   const bool camera = PlacementRay({1, 1}, centre);
   if (!found && camera && Engine::Physics::Raycast(centre, hit, kSpawnReach, GetLayer::InteractableCollision(true))) {
@@ -352,7 +355,8 @@ DenItem* DenItemManager::External_SpawnDenItemInWorld(const std::shared_ptr<DenA
   where.rotation = kSpawnEuler;
   where.newRotation = true;
   Engine::Vector3 normal;
-  if (!SpawnPoint(*record, drag, where.position, normal)) return nullptr;
+  const auto* stacking = dynamic_cast<const DenAccessoryDef*>(record->def.get());
+  if (!SpawnPoint(record->def->defName, stacking && stacking->canStack, drag, where.position, normal)) return nullptr;
   if (!ZeroLength(normal))
     where.wallRotation = Engine::Quaternion::FromToRotation(Engine::Vector3::up(), normal).eulerAngles();
   DenItem* item = DenItem::Create(record->def, record, where);
@@ -364,6 +368,34 @@ DenItem* DenItemManager::External_SpawnDenItemInWorld(const std::shared_ptr<DenA
   FeatureWindows::UpdateDenPlacedItemCount();
   DBG_LOG("#Den# " + record->def->defName + " put out of the drawer" + (drag ? " under the finger" : ""));
   if (DenItemManager* manager = instance()) manager->StartCoroutine(SelectPutOutItem(item, drag));
+  return item;
+}
+
+DenItem* DenItemManager::External_SpawnDenItemInWorld(const std::shared_ptr<PetInfo>& record, bool drag) {
+  DenItemManager* manager = instance();
+  if (!record || !manager) return nullptr;
+  if (!record->def) {
+    Dbg::LogError("Unable to get PurchasableDef due to NULL def for invId: " + Invariant::ToString(record->invId));
+    return nullptr;
+  }
+  const bool spawning = std::any_of(spawningPets_.begin(), spawningPets_.end(), [&](const Engine::Ref<DenItem>& item) {
+    return item && item->petInfo && item->petInfo->invId == record->invId;
+  });
+  if (spawning || manager->PetExistsInWorld(record->invId) || !manager->RoomForPet()) return nullptr;
+  DenItemState::Placement where;
+  where.rotation = kSpawnEuler;
+  where.newRotation = true;
+  Engine::Vector3 normal;
+  // A pet stands on any item that can be stacked on.
+  if (!SpawnPoint(record->def->defName, true, drag, where.position, normal)) return nullptr;
+  if (!ZeroLength(normal))
+    where.wallRotation = Engine::Quaternion::FromToRotation(Engine::Vector3::up(), normal).eulerAngles();
+  DenItem* item = SpawnPetItem(record, where);
+  ModifyPetState(item, true);
+  DBG_LOG("#Den# pet " + record->def->defName + " (" + Invariant::ToString(record->invId) +
+          ") put out of the pets drawer at " + Invariant::ToString(where.position.x, "F2") + " " +
+          Invariant::ToString(where.position.y, "F2") + " " + Invariant::ToString(where.position.z, "F2"));
+  manager->StartCoroutine(SelectPutOutItem(item, drag));
   return item;
 }
 

@@ -199,6 +199,12 @@ void DenItemManager::ClearAllDenItems(bool recordChange) {
     RemoveDenItem(it->get(), recordChange);
   }
   // Den pets: their den items sit on or above the actors and are not in the placed list.
+  for (const Engine::Ref<DenItem>& spawning : spawningPets_) {
+    if (!spawning) continue;
+    if (recordChange) ModifyPetState(spawning.get(), false);
+    Engine::Object::Destroy(spawning->gameObject());
+  }
+  spawningPets_.clear();
   if (DenItemManager* manager = instance()) {
     const std::vector<Engine::Ref<Actor_Pet>> pets = manager->activePets_;
     manager->activePets_.clear();

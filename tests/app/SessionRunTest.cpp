@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "2170";
+  static constexpr const char* kSeconds = "2240";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -257,11 +257,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            32u)
+            34u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent, in the Meadow on the way to the den's day switch and in the Meadow after the tappable table\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table and in the step yard twice on the way to and from the pup put into the den\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -522,15 +522,16 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
                                          "#Room# LevelLoaded 1446"};
   size_t at = FirstLineWith(lines, "#Games# ");
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  // Seven times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s), on
+  // Nine times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s), on
   // the way to the hot-spot den (1610 s), on the way back from it (1643 s), for its day switch
-  // (2046 s) and for the tappable table (2100 s).
+  // (2046 s), for the tappable table (2100 s) and twice for the pup put into the den (2186 and
+  // 2228 s).
   for (const char* item : {"#Den# Floor_Chair (", "#Den# Floor_Table (", "#Den# Floor_Lamp ("})
-    EXPECT_EQ(log.Count(item), 7u) << item << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(item), 9u) << item << "\n" << log.Dump();
   for (const char* place : {") stands at -4.00 0.00 5.00, touch layer 34324", ") stands at 0.00 0.00 5.00, touch layer 34327",
                             ") stands at 4.00 0.00 5.00, touch layer 34324"})
-    EXPECT_EQ(log.Count(place), 7u) << place << "\n" << log.Dump();
-  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 7u) << "the lamp's glow, each visit";
+    EXPECT_EQ(log.Count(place), 9u) << place << "\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 9u) << "the lamp's glow, each visit";
   for (const char* fault : {"Data NOT FOUND for ", "Stopping Load Model ", "Missing asset for ", "@Artist -> ",
                             "Fake server: the den names item", "NULL purchasedItemInfo", "Parse Den State: den def"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -932,9 +933,9 @@ TEST_F(SessionRun, ThePetPerchesOnTheChairInTheOwnDenAndFollowsItsOwnerOutAgain)
                                          "#Room# LevelLoaded 1446",
                                          "#Actor# (Pet of Sir PetitLune) EtoileBrillante shows Pet_RiverPup"};
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 3u)
-      << "here, at the day switch's visit (2046 s) and at 2100 s; at 254 s the avatar leaves before the pet is "
-         "back on the chair after the decorating";
+  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 6u)
+      << "here, at the day switch's visit (2046 s), at 2100 s, and at 2186 s, after the decorating that put the "
+         "pup out and at 2228 s (at 254 s the avatar leaves before the pet is back on the chair after the decorating)";
   for (const char* fault : {"giving up on perching on item", "Animation component missing from",
                             "failed to set state", "DenPetPerchStates: incomplete"})
     EXPECT_EQ(log.Count(fault), 0u) << fault;
@@ -1022,7 +1023,7 @@ TEST_F(SessionRun, TheOwnDensDaySwitchForcesNightThenDayForTheRoom) {
   EXPECT_EQ(log.Count("#DayNightFX# den switch DayNightSwitch sets "), 4u) << "two taps, each heard back once";
   // Each den visit's birds get their first volume once: 1 by day, 0 by night (no blend between
   // at a den's load but in the last half minute of a phase).
-  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 7u) << log.Dump();
+  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 9u) << log.Dump();
   for (const char* fault : {"den switch event from", "Fake server request re failed", "no object named DayNightSwitch"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
@@ -1051,6 +1052,36 @@ TEST_F(SessionRun, ATapOnTheTableSendsThePetToPlayThereUntilTheTableLetsItGo) {
     EXPECT_EQ(log.Count(fault), 0u) << fault;
 }
 
+// A pet put into the own den (2170-2240 s): from the step yard the den button joins the own den;
+// the decorating window's pets tab lists the adopted pup (the pet that goes with the avatar is
+// left out), a tap on its tile puts it out and closing the window sends its placement ("dda"). The
+// server's echo finds the pup standing there; after a trip out to the step yard and back the
+// server's "dda" of the join puts it up again at the same place, now from the den's state.
+TEST_F(SessionRun, ThePetsDrawerPutsTheAdoptedPupIntoTheOwnDenWhereItStaysAfterLeaving) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "Fake server: den room 45005 (8001) active");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const std::vector<std::string> road = {"#Room# LevelLoaded 1464",
+                                         "#Room# LevelLoaded 1440",
+                                         "#Den# Decorating drawer Pets",
+                                         "#Den# Pets drawer of 1 pets",
+                                         "#Den# pet Pet_HillPup (2) put out of the pets drawer at -0.96 0.00 -3.28",
+                                         "#Den# pet Pet_HillPup (2) stands at -0.96 0.00 -3.28",
+                                         "Fake server: 1 den pets changed, 1 in the den",
+                                         "#Den# Den pets of 1 assigned: 0 spawned, 1 moved",
+                                         "#Room# LevelLoaded 1464",
+                                         "#Den# Den pets of 1 assigned: 1 spawned, 0 moved",
+                                         "#Den# pet Pet_HillPup (2) stands at -0.96 0.00 -3.28",
+                                         "#Room# LevelLoaded 1440"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("put out of the pets drawer"), 1u) << "the echo and the later join put out no second pup";
+  for (const char* fault : {"No room for pet: ", "Fake server: den pet change", "UI_Window_DenPets: no pet template",
+                            "DenItemManager is NULL for UI_Window_DenPets", "no active button named btn_DenPet",
+                            "DenAssignedPetItemState", "Invalid position for spawning"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -1065,14 +1096,14 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 18u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 20u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
          "level at 980 s, for the lagoon at 1050 s, for the step yard "
          "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s, for the step yard again at 1470 s, for the event room on the way to the "
-         "seed tent at 1890 s and for the Meadow on the way to the den's day switch at 2030 s";
+         "seed tent at 1890 s, for the Meadow on the way to the den's day switch at 2030 s and for the step yard at 2170 and 2212 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -1144,11 +1175,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 32u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 34u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent, in the Meadow on the way to the den's day switch and in the Meadow after the tappable table\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table and in the step yard twice on the way to and from the pup put into the den\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();

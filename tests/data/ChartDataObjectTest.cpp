@@ -126,7 +126,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                                                      "18136", "64322", "17486", "45623", "69454",
                                                                      "17457", "27288", "64122", "17487", "17484", "87299", "87300",
                                                                      "93169", "78319", "90741", "60086", "57758",
-                                                                     "69950", "77010", "77011", "98002", "81196", "21811", "29595", "37702", "35598", "97232",
+                                                                     "69950", "77010", "77011", "98002", "81196", "21811", "34426", "29595", "37702", "35598", "97232",
                                                                      "78072", "84744", "76623", "43030", "30380",
                                                                      "49279", "49228", "49255", "49254", "52754", "78074", "76247"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
@@ -149,7 +149,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                       "MissionsButton_On", "TradeListMaxItems", "LiveTradeMaxItems",
                                       "MyShopMaxItems", "NameTagsHideIfAboveLocalPlayer", "UI_LargeNameTags",
                                       "UI_SmallNameTags", "TouchSettings", "TreasureHuntSettings",
-                                      "DenAccessoriesRoomMax", "DenMaxStackDistance", "HotSpotItemDetection",
+                                      "DenAccessoriesRoomMax", "DenPetsRoomMax", "DenMaxStackDistance", "HotSpotItemDetection",
                                       "GiftCalendarLaunchDayBuffer",
                                       "GiftCalendarLaunchDoorsOpen", "GiftCalendarMemberGiftsForAll", "Ads_Forced", "HUD_LoadingIcon",
                                       "Language_RussianSupported", "Inventory_MaxQuibs",
@@ -165,7 +165,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
 
 TEST_F(ChartDataObjectTest, CellsOfTheStoredLinesReachTheDefs) {
   const auto rows = GlobalRows();
-  ASSERT_EQ(rows.size(), 78u);
+  ASSERT_EQ(rows.size(), 79u);
   EXPECT_EQ(rows.at("51352").at("String"), "lol,brb,omg");
   EXPECT_EQ(rows.at("62791").at("Description"), "");
   EXPECT_EQ(rows.at("90001").at("String"), "Привет, мир");
@@ -183,7 +183,7 @@ TEST_F(ChartDataObjectTest, ScrambledDatabaseGivesTheDefsOfItsPlainTwin) {
   StartSplash(plain);
   ASSERT_TRUE(SplashCore::Loaded()) << plain.log().Dump();
   EXPECT_EQ(GlobalRows(), scrambled);
-  EXPECT_EQ(GlobalRows().size(), 78u);
+  EXPECT_EQ(GlobalRows().size(), 79u);
 }
 
 TEST_F(ChartDataObjectTest, LookUpByChartClassName) {

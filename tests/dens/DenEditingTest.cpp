@@ -190,13 +190,6 @@ TEST_F(DenEditingTest, OnlyANewSelectionWhileDecoratingPlaysItsSound) {
 
 // Putting an item out under a camera looking straight down at the origin from 10 units up: the
 // spawn ray, its fallbacks and the placement box around the selected item.
-Engine::RuntimeOptions DenLayers() {
-  Engine::RuntimeOptions options;
-  options.settings["layer.15"] = "DenCollision";
-  options.settings["layer.16"] = "InteractableCollision";
-  return options;
-}
-
 class DenSpawnRoadTest : public TestSupport::OwnDenFixture {
  protected:
   static constexpr int kDenLayer = 15;

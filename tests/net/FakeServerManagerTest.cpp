@@ -33,6 +33,8 @@
 #include "net/replies/gift/GiftMessages.h"
 #include "net/replies/RoomJoinMessage.h"
 #include "net/replies/XtRouter.h"
+#include "net/replies/den/DenFurnishingMessages.h"
+#include "dens/DenAssignedPetItemState.h"
 #include "net/replies/avatar/AvatarCreateMessage.h"
 #include "engine/Log.h"
 #include "support/client/NetHarness.h"
@@ -746,6 +748,66 @@ TEST_F(FakeServerDenTest, ADenRoomSwitchOrHotSpotChangeOfWhatTheDenOrPlayerLacks
   ASSERT_EQ(replies_.size(), 2u) << "without the hot-spot den setting: the own den's join and state only";
   EXPECT_EQ(replies_[0].at(4), "1440");
   EXPECT_EQ(replies_[1].at(0), "ds");
+}
+
+// Pets put into the own den: the player's pup 9 (def 900) in colours 11, 12 and 13 with eyes 14.
+TEST_F(FakeServerDenTest, DenPetChangesAreAnsweredKeptAndFollowEveryLaterJoinOfTheOwnDen) {
+  Xt::XtRouter::AddRoute("dda", "Test", [this](const Xt::XtRouter::FieldsPtr& f) { replies_.push_back(*f); },
+                         &Xt::ShouldQueue::Never);
+  auto pup = std::make_shared<PetInfo>();
+  pup->invId = 9;
+  pup->def = FakeItemDef<AvatarDef>("900", 20, {}, "PetChart");
+  pup->setColorBody1DefID("11");
+  pup->setColorBody2DefID("12");
+  pup->setColorPatternDefID("13");
+  pup->setEyeDefID("14");
+  UserInfo::Me::User()->AddPet(pup);
+  const Fields standing = {"9", "1", "900", "9", "0", "", "", "", "0", "11", "12", "13", "-1", "14", "-1", "-1", "-1",
+                           "-1", "-1", "-1", "0", "-1", "0", "0", "0", "0", "0", "0",
+                           // no worn items, the skipped field, x 1.5, y 0, z -2.25, turned 90, no wall turn
+                           "0", "0", "150", "0", "-225", "46080", "0"};
+  Ask("dda", {"1", "9", "1", "150", "0", "-225", "46080", "0"});
+  ASSERT_EQ(replies_.size(), 1u) << net_.t().log().Dump();
+  Fields answer = {"dda", "-1", "1"};
+  answer.insert(answer.end(), standing.begin(), standing.end());
+  EXPECT_EQ(replies_[0], answer);
+  // The client's reader takes the answer whole.
+  DenAssignedPetsMessage read(std::make_shared<const Fields>(replies_[0]));
+  ASSERT_EQ(read.States.size(), 1u);
+  ASSERT_NE(read.States[0]->petInfo, nullptr);
+  EXPECT_EQ(read.States[0]->petInfo->invId, 9);
+  EXPECT_EQ(read.States[0]->position, (Engine::Vector3{1.5f, 0, -2.25f}));
+  EXPECT_EQ(read.States[0]->rotation, (Engine::Vector3{0, 90, 0}));
+
+  const std::vector<std::pair<Fields, const char*>> refused = {
+      {{}, "Fake server: den pet change without a count"},
+      {{"1", "9", "1", "150", "0"}, "Fake server: den pet change 0 is malformed"},
+      {{"1", "9", "1", "150", "0", "-225", "x", "0"}, "Fake server: den pet change 0 is malformed"},
+      {{"2", "9", "0", "77", "0"}, "Fake server: den pet change of pet 77, which the player does not have"},
+      {{"1", "8", "0"}, "Fake server: den pet change of pet 8, which the player does not have"},
+  };
+  for (const auto& [params, logged] : refused) {
+    const size_t before = net_.t().log().Count(logged);
+    Ask("dda", params);
+    EXPECT_EQ(net_.t().log().Count(logged), before + 1) << logged;
+  }
+  EXPECT_EQ(replies_.size(), 1u) << "a refused change is not answered";
+
+  replies_.clear();
+  Ask("dj", {"denkid", "0", "0", "-1"});
+  ASSERT_EQ(replies_.size(), 3u) << "the join, the den's state and its pets, unchanged by the refusals";
+  EXPECT_EQ(replies_[2], answer);
+  replies_.clear();
+  Ask("dj", {"denbea", "0", "0", "-1"});
+  EXPECT_EQ(replies_.size(), 1u) << "another player's den: the room join only";
+
+  replies_.clear();
+  Ask("dda", {"1", "9", "0"});
+  ASSERT_EQ(replies_.size(), 1u);
+  EXPECT_EQ(replies_[0], (Fields{"dda", "-1", "1", "9", "0"}));
+  replies_.clear();
+  Ask("dj", {"denkid", "0", "0", "-1"});
+  EXPECT_EQ(replies_.size(), 2u) << "no pets in the den: no \"dda\"";
 }
 
 // The pet perch of a run that names "fakeServerPetPerch": each join of the own den whose state

@@ -1,4 +1,5 @@
 #include "net/connection/FakeServerManager.h"
+#include "net/connection/FakeServerDenChanges.h"
 
 #include <algorithm>
 #include <ctime>
@@ -542,6 +543,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "dib") return Buy(InventoryType::DenAccessory, param(1));
       if (cmd == "dir") return Recycle(InventoryType::DenAccessory, data);
       if (cmd == "ds") return ChangeDenState(data);
+      if (cmd == "dda") return AssignDenPets(data);
       if (cmd == "dc") return SwitchDen(param(0));
       if (cmd == "dos") return ChangeHotSpot(data);
       if (cmd == "dccu" || cmd == "dccp") return UseColorCloud(cmd);
@@ -943,11 +945,6 @@ constexpr size_t kFakeDenPlacementFields = 8;
 
 std::string FakeDenNumber(int32_t value) { return Invariant::ToString(value); }
 
-bool FakeDenIsInt(const std::string& text) {
-  int32_t value = 0;
-  return Invariant::TryParseInt32(text, value);
-}
-
 }  // namespace
 
 std::string FakeServerManager::FakeDenLevel() { return kFakeDenLevel; }
@@ -961,6 +958,7 @@ void FakeServerManager::JoinDen(const std::string& roomPath) {
   if (!own) return;
   SeedDen();
   ReplyDenState();
+  if (!InHotSpotDen()) ReplyDenPets();
   denPerchPending_ = true;
 }
 
@@ -1051,25 +1049,15 @@ void FakeServerManager::ChangeDenState(const std::vector<std::string>& params) {
   std::vector<Change> changes;
   size_t at = 1;
   for (int32_t i = 0; i < count; ++i) {
-    Change change{};
-    if (at + 2 > params.size() || !Invariant::TryParseInt32(params[at], change.entry.invId) ||
-        (params[at + 1] != "0" && params[at + 1] != "1")) {
+    FakeDenChange read;
+    if (!ReadFakeDenChange(params, at, kFakeDenPlacementFields, read)) {
       Dbg::LogError("Fake server: den state change " + FakeDenNumber(i) + " is malformed");
       return;
     }
-    change.inUse = params[at + 1] == "1";
-    at += 2;
-    if (change.inUse) {
-      if (at + kFakeDenPlacementFields > params.size() ||
-          !std::all_of(params.begin() + static_cast<std::ptrdiff_t>(at),
-                       params.begin() + static_cast<std::ptrdiff_t>(at + kFakeDenPlacementFields), FakeDenIsInt)) {
-        Dbg::LogError("Fake server: den state change " + FakeDenNumber(i) + " is malformed");
-        return;
-      }
-      change.entry.placement.assign(params.begin() + static_cast<std::ptrdiff_t>(at),
-                                    params.begin() + static_cast<std::ptrdiff_t>(at + kFakeDenPlacementFields));
-      at += kFakeDenPlacementFields;
-    }
+    Change change{};
+    change.entry.invId = read.invId;
+    change.entry.placement = std::move(read.placement);
+    change.inUse = read.inUse;
     changes.push_back(std::move(change));
   }
   std::vector<std::string> fields = {"ds", "-1", ""};

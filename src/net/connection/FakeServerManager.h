@@ -398,6 +398,19 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void ReplyDenState();
   void ChangeHotSpot(const std::vector<std::string>& params);
   std::vector<HotSpotEntry> hotSpots_;
+  // Den pets (FakeServerDenPets.cpp): "dda" assigns the player's pets to the own den (an entry per
+  // pet: inventory id, "1" and x, y, z, rotation, wall rotation; or the id and "0" to take it out),
+  // answered with its entries as the server's "dda"; every later join of the own den (not the
+  // hot-spot den) is followed by a "dda" of the pets standing there. A malformed request, or one
+  // naming a pet the player lacks, is logged and changes nothing.
+  struct DenPetEntry {
+    int32_t invId = 0;
+    std::vector<std::string> placement;
+  };
+  void AssignDenPets(const std::vector<std::string>& params);
+  void ReplyDenPets();
+  static std::vector<std::string> DenPetReplyEntry(const DenPetEntry& entry, bool inUse);
+  std::vector<DenPetEntry> denPets_;
   int32_t activeDenRoomInvId_ = 0;
   static std::vector<std::string> SettingDefIds(const std::string& joined);
   void JoinMiniGame(const std::string& miniGameDefId);

@@ -6,9 +6,8 @@
 // "den_music_changed" ("den_id", "old_music_id", "new_music_id") when the song differs from the
 // one selected before and selects the tile. The den room drawer is a part of the decorating
 // window's template: while open it shows its group and lists the player's den rooms in its grid,
-// one den room tile each (UI_Btn_DenSelectItem), and empties the grid when closed. The pets
-// drawer keeps the pet of a tapped pet tile. No songs or pets are listed; no music is switched;
-// no pet is put out or taken back.
+// one den room tile each (UI_Btn_DenSelectItem), and empties the grid when closed. No songs are
+// listed; no music is switched.
 #include <cstdint>
 #include <memory>
 
@@ -65,15 +64,39 @@ class UI_Window_DenMusic {
   static Engine::Ref<UI_DenMusicItem> selectedTile;
 };
 
-class UI_Window_DenPets {
+// The pets drawer is a part of the decorating window's template too: while open it shows its group
+// and lists the player's pets, less the current primary and secondary pets, last first, one pet
+// tile each (UI_DenPet); every frame a tile is marked while its pet stands in the den. A tile's
+// tap (ClickedPet): a pet on an expedition only shows the expedition popup; a pet in the den is
+// taken out ("den_pet_removed", recorded); else, when the den has room for a pet, "den_pet_added"
+// is logged and the pet is put out (not dragged). Both events carry "den_id" and "den_pet_id".
+class UI_Window_DenPets : public ManagedBehaviour {
+  KVRT_TYPE(UI_Window_DenPets, ManagedBehaviour, "UI_Window_DenPets")
+  KVRT_MEMBERS(UI_Window_DenPets)
+
  public:
+  UI_Window_DenPets() = default;
+  UI_Window_DenPets(const UI_Window_DenPets& other);
+  ~UI_Window_DenPets() override;
   inline static DenDrawerWindow window;
-  // A pet tile's tap: its pet's inventory id is kept (0: none yet).
+  // A pet tile's tap; its pet's inventory id is kept (0: none yet).
   static void ClickedPet(UI_DenPet* tile);
   inline static int32_t tappedPetInvId = 0;
   // The pet drawer's menu tweened out while a den item is dragged.
   inline static bool menuOut = false;
   static void TweenMenuOut(bool out) { menuOut = out; }
+  // Shown while the drawer is open.
+  Engine::Ref<Engine::GameObject> groupPets;
+  Engine::Ref<Engine::Transform> pageSystemParent;
+  Engine::Ref<Engine::GameObject> petTemplate;
+  // Follows `window` (opening lists the pets, closing empties the grid) and marks the tiles.
+  void MUpdate() override;
+  void MOnDisable() override;
+  bool listed() const { return _listed; }
+
+ private:
+  std::shared_ptr<PageSystemInfo> _pageSystemInfo;
+  bool _listed = false;
 };
 
 // Back to closed drawers (the client's reset, tests).

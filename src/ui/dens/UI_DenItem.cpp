@@ -1,5 +1,6 @@
 #include "ui/dens/UI_DenItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "dens/DenItem.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenManager.h"
+#include "economy/ExpeditionManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -38,6 +40,7 @@
 #include "ui/dens/UI_Window_EcoScore.h"
 #include "ui/framework/KVRTWindow.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/input/TouchManager.h"
@@ -248,8 +251,11 @@ void UI_Btn_DenSelectItem::Setup(std::shared_ptr<PurchasedItemInfo> inInfo, UI_P
   _denRoomItemInfo = std::dynamic_pointer_cast<DenRoomItemInfo>(inInfo);
   _pageSystemItem = inPageSystemItem;
   if (!_denRoomItemInfo) return;
-  UI_InventoryItem::Create(_denRoomItemInfo, UI_InventoryItem::Mode::Inventory, transform(), 0.85f, "", {},
-                           _denRoomItemInfo->invId == UserInfo::Me::ActiveDenRoomInvId, false, false);
+  const auto& newRooms = UI_HUD::newDenInfos;
+  _invItem = UI_InventoryItem::Create(_denRoomItemInfo, UI_InventoryItem::Mode::Inventory, transform(), 0.85f, "", {},
+                                      _denRoomItemInfo->invId == UserInfo::Me::ActiveDenRoomInvId,
+                                      std::find(newRooms.begin(), newRooms.end(), _denRoomItemInfo) != newRooms.end(),
+                                      false);
   for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
     if (button->gameObject()->name() == "btn_DenRoom")
       button->onClick.Add([self = Engine::Ref<UI_Btn_DenSelectItem>(this)] {
@@ -272,6 +278,8 @@ void UI_Btn_DenSelectItem::SetDenState() {
   RemoteAnalyticsManager::LogEventWithUUID(
       "den_switched", false,
       {{"old_den_id", TileDenDefId()}, {"new_den_id", _denRoomItemInfo->def ? _denRoomItemInfo->def->defID : ""}});
+  if (UI_InventoryItem* tile = _invItem.get())
+    if (tile->groupNewInventoryItem) tile->groupNewInventoryItem->SetActive(false);
 }
 
 // --- den music tiles ---
@@ -309,6 +317,8 @@ void UI_DenMusicItem::Setup(std::shared_ptr<PurchasedItemInfo> inInfo, UI_PageSy
     Dbg::LogError("DenAudioItemInfo is NULL for UI_DenMusicItem");
     return;
   }
+  const auto& newSongs = UI_HUD::newDenAudioInfos;
+  IsNewItem = std::find(newSongs.begin(), newSongs.end(), denAudioInfo) != newSongs.end();
   _invItem = DrawerItemTile(purchasedItemInfo, transform(), IsNewItem, itemButton.get(), _localPos);
   if (!_invItem) return;
   if (_pageSystemItem) _pageSystemItem->SetItemReady(true);
@@ -520,6 +530,10 @@ void UI_DenPet::Setup(std::shared_ptr<PurchasedItemInfo> inInfo, UI_PageSystemIt
   UI_InventoryItem* tile = _invItem.get();
   if (!tile) return;
   if (tile->labelItemName) tile->labelItemName->text = petInfo->LocalizedNameText();
+  if (itemButton)
+    itemButton->onClick.Add([self = Engine::Ref<UI_DenPet>(this)] {
+      if (UI_DenPet* pet = self.get()) pet->BtnClicked_Pet();
+    });
   if (_pageSystemItem) _pageSystemItem->SetItemReady(true);
 }
 
@@ -532,6 +546,88 @@ void UI_DenPet::SetSelected(bool value) {
       background->color = value ? _selectedColor : Engine::Color(255.0f / 255.0f, 237.0f / 255.0f, 204.0f / 255.0f, 1.0f);
 }
 
+// --- the pets drawer ---
+
+Engine::MemberTable UI_Window_DenPets::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Window_DenPets>("UI_Window_DenPets")
+      .Field("groupPets", &UI_Window_DenPets::groupPets)
+      .Field("pageSystemParent", &UI_Window_DenPets::pageSystemParent)
+      .Field("petTemplate", &UI_Window_DenPets::petTemplate)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Window_DenPets);
+
+UI_Window_DenPets::UI_Window_DenPets(const UI_Window_DenPets& other)
+    : ManagedBehaviour(other),
+      groupPets(other.groupPets),
+      pageSystemParent(other.pageSystemParent),
+      petTemplate(other.petTemplate) {}
+
+UI_Window_DenPets::~UI_Window_DenPets() = default;
+
+void UI_Window_DenPets::MOnDisable() {
+  ManagedBehaviour::MOnDisable();
+  window.Close();
+  _listed = false;
+  if (_pageSystemInfo) _pageSystemInfo->ClearAccessories();
+  if (groupPets) groupPets->SetActive(false);
+}
+
+void UI_Window_DenPets::MUpdate() {
+  ManagedBehaviour::MUpdate();
+  if (window.open != _listed) {
+    _listed = window.open;
+    if (groupPets) groupPets->SetActive(_listed);
+    if (!_listed) {
+      if (_pageSystemInfo) _pageSystemInfo->ClearAccessories();
+      return;
+    }
+    if (!petTemplate || !pageSystemParent) {
+      Dbg::LogError("UI_Window_DenPets: no pet template or grid");
+      return;
+    }
+    const auto me = UserInfo::Me::User();
+    std::vector<std::shared_ptr<PetInfo>> pets;
+    if (me) {
+      const auto primary = me->CurrentPetInfoPrimary();
+      const auto secondary = me->CurrentPetInfoSecondary();
+      for (const auto& pet : me->Pets())
+        if (pet && pet != primary && pet != secondary) pets.push_back(pet);
+    }
+    if (!_pageSystemInfo) _pageSystemInfo = std::make_shared<PageSystemInfo>();
+    _pageSystemInfo->pageSystemParent = pageSystemParent;
+    _pageSystemInfo->tileTemplate = petTemplate;
+    _pageSystemInfo->denPetsWindow = gameObject()->GetComponentInParent<KVRTWindow>();
+    PageSystemInfo::CreatePageSystem(_pageSystemInfo, pets, petTemplate.get(), true, 0);
+    DBG_LOG("#Den# Pets drawer of " + Invariant::ToString(static_cast<int32_t>(pets.size())) + " pets");
+  }
+  if (!_listed || !pageSystemParent) return;
+  DenItemManager* manager = DenItemManager::instance();
+  for (UI_DenPet* tile : pageSystemParent->gameObject()->GetComponentsInChildren<UI_DenPet>(true))
+    if (tile->petInfo) tile->SetSelected(manager && manager->PetExistsInWorld(tile->petInfo->invId));
+}
+
 void UI_Window_DenPets::ClickedPet(UI_DenPet* tile) {
-  if (tile && tile->petInfo) tappedPetInvId = tile->petInfo->invId;
+  if (!tile || !tile->petInfo) return;
+  const std::shared_ptr<PetInfo> pet = tile->petInfo;
+  tappedPetInvId = pet->invId;
+  if (pet->isOnExpedition()) {
+    ExpeditionManager::ShowPetOnExpeditionPopup(pet);
+    return;
+  }
+  DenItemManager* manager = DenItemManager::instance();
+  if (!manager) {
+    Dbg::LogError("DenItemManager is NULL for UI_Window_DenPets");
+    return;
+  }
+  const RemoteAnalyticsManager::Parameters event = {{"den_id", TileDenDefId()},
+                                                    {"den_pet_id", pet->def ? pet->def->defID : std::string()}};
+  if (manager->PetExistsInWorld(pet->invId)) {
+    RemoteAnalyticsManager::LogEventWithUUID("den_pet_removed", false, event);
+    manager->RemovePetFromWorld(pet->invId);
+    return;
+  }
+  if (!manager->RoomForPet()) return;
+  RemoteAnalyticsManager::LogEventWithUUID("den_pet_added", false, event);
+  DenItemManager::External_SpawnDenItemInWorld(pet, false);
 }

@@ -17,7 +17,8 @@
 // the pending changes ("dda" then "ds"), takes every placed item out without recording, asks the
 // server for the room ("dc") and logs "den_switched". With shop listings and global "73645" on it
 // asks first ("73928", yes "35444", no "2561") and empties the listings on yes.
-// Its child button "btn_DenRoom" is the tap.
+// Its child button "btn_DenRoom" is the tap. It is marked current for the active room and new while
+// the HUD's new den rooms hold its record; the switch hides the new mark.
 #include <cstdint>
 #include <memory>
 
@@ -93,8 +94,10 @@ class UI_Btn_DenSelectItem : public ManagedBehaviour {
   // Sends the pending changes, empties the den and asks the server for this room.
   void SetDenState();
   const std::shared_ptr<DenRoomItemInfo>& denRoomItemInfo() const { return _denRoomItemInfo; }
+  UI_InventoryItem* invItem() const { return _invItem.get(); }
 
  private:
   std::shared_ptr<DenRoomItemInfo> _denRoomItemInfo;
   Engine::Ref<UI_PageSystemItem> _pageSystemItem;
+  Engine::Ref<UI_InventoryItem> _invItem;
 };

@@ -2,7 +2,7 @@
 // The den music tiles.
 //
 // UI_DenMusicItem shows one owned den song (the shared item tile at 0.85, its icon 220 x 220 at
-// (0, 25, 0), marked new when its owner sets IsNewItem before Setup). A tap hands it to the den music
+// (0, 25, 0), marked new while the HUD's new den songs hold its record). A tap hands it to the den music
 // drawer, which logs "denMusicWindow is NULL" while closed. Selected, its background is
 // (0, 181, 255) and the drawer's previously selected tile is unselected; else white. A tile without
 // a record logs "inPurchasedItemInfo is NULL for UI_DenMusicItem", one of another kind

@@ -29,6 +29,8 @@
 class AvatarAccessorySetDef;
 class ClothingInfo;
 class CoreAudioSource;
+class DenAudioItemInfo;
+class DenRoomItemInfo;
 class DenStoreUpdateMessage;
 class FacilitatorChangeLanguageMessage;
 class FacilitatorCurrencyUpdateMessage;
@@ -120,6 +122,9 @@ class UI_HUD : public KVRTWindow, public IHud {
   std::string currentDenOwnerUsername;
   // The other players in the den the local player is in.
   inline static std::set<std::string> denVisitors;
+  // Den songs and den rooms received and not yet seen: the den drawers mark their tiles new.
+  inline static std::vector<std::shared_ptr<DenAudioItemInfo>> newDenAudioInfos;
+  inline static std::vector<std::shared_ptr<DenRoomItemInfo>> newDenInfos;
   std::vector<std::string> _prizePalsBeingOpened;
   bool _prizePalOpeningLocal = false;
   bool PrizePalOpeningLocal() const override { return _prizePalOpeningLocal; }

@@ -50,6 +50,13 @@ class OwnDenFixture : public ::testing::Test {
     SharedUtils::ResetProcessCaches();
     bus_->DeinitInternal();
   }
+  // Runtime options naming the den's physics layers: 15 "DenCollision", 16 "InteractableCollision".
+  static Engine::RuntimeOptions DenLayers() {
+    Engine::RuntimeOptions options;
+    options.settings["layer.15"] = "DenCollision";
+    options.settings["layer.16"] = "InteractableCollision";
+    return options;
+  }
   // A global chart holding only the den's room limit ("21811"), with the cached settings of
   // earlier tests forgotten (the fixture's end forgets them again).
   static void SetRoomLimit(int32_t limit) {

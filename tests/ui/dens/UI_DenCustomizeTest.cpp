@@ -11,14 +11,18 @@
 #include <vector>
 
 #include "actors/Actor_Mover_World.h"
+#include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
 #include "core/messaging/MessageManager.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemManager.h"
+#include "dens/DenAssignedPetItemState.h"
 #include "dens/DenManager.h"
+#include "economy/ExpeditionManager.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
@@ -40,6 +44,7 @@
 #include "ui/dens/UI_HotSpotItem.h"
 #include "ui/dens/UI_Window_HotspotMode.h"
 #include "ui/dens/UI_Window_EcoScore.h"
+#include "ui/hud/UI_HUD.h"
 
 namespace {
 
@@ -295,6 +300,48 @@ TEST_F(DenHotSpotTileTest, APetTileHandsItsPetToThePetsDrawer) {
   UI_Window_DenPets::tappedPetInvId = 0;
 }
 
+// A pet tile's tap: a pet on an expedition only shows its popup; a pet standing in the den is taken
+// out (recorded); one not out meets the den's pet limit (no limit in this chart: 0), which refuses
+// it before any analytics event.
+TEST_F(DenCustomizeTest, APetTileTapTakesAStandingPetOutAndMeetsTheLimitForAnother) {
+  SetRoomLimit(30);
+  auto def = std::make_shared<AvatarDef>();
+  def->defID = "212";
+  auto tileFor = [&](int32_t invId) {
+    auto pet = std::make_shared<PetInfo>(invId);
+    pet->def = def;
+    auto* tile = GameObject::Create("PetTile")->AddComponent<UI_DenPet>();
+    tile->Setup(pet, nullptr);
+    return tile;
+  };
+  ExpeditionManager::expeditionPopups.clear();
+  UI_DenPet* away = tileFor(4);
+  away->petInfo->expeditionDefID = "77";
+  away->BtnClicked_Pet();
+  ASSERT_EQ(ExpeditionManager::expeditionPopups.size(), 1u);
+  EXPECT_EQ(ExpeditionManager::expeditionPopups[0]->invId, 4);
+
+  UI_DenPet* standing = tileFor(5);
+  DenItem* item = DenItem::CreatePet(standing->petInfo, {});
+  GameObject* body = GameObject::Create("(Pet) 5");
+  body->transform()->SetParent(item->transform(), false);
+  auto* actor = body->AddComponent<Actor_Pet>();
+  actor->setInfo(standing->petInfo);
+  manager_->AddActivePet(actor);
+  standing->BtnClicked_Pet();
+  EXPECT_FALSE(manager_->PetExistsInWorld(5));
+  EXPECT_EQ(t_.log().Count("Remote analytics event den_pet_removed"), 1u) << t_.log().Dump();
+  ASSERT_EQ(DenItemManager::changedPetStates().size(), 1u);
+  EXPECT_FALSE(DenItemManager::changedPetStates()[0]->inUse);
+
+  tileFor(6)->BtnClicked_Pet();
+  EXPECT_EQ(t_.log().Count("No room for pet: 0/0"), 1u) << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("Remote analytics event den_pet_added"), 0u);
+  EXPECT_EQ(ExpeditionManager::expeditionPopups.size(), 1u);
+  ExpeditionManager::expeditionPopups.clear();
+  UI_Window_DenPets::tappedPetInvId = 0;
+}
+
 TEST_F(DenCustomizeTest, SelectingASongUnselectsTheOtherAndATapNeedsTheOpenDrawer) {
   auto song = [](int32_t invId, const char* defId) {
     auto def = std::make_shared<DenAudioDef>();
@@ -307,7 +354,12 @@ TEST_F(DenCustomizeTest, SelectingASongUnselectsTheOtherAndATapNeedsTheOpenDrawe
   auto* first = GameObject::Create("Song1")->AddComponent<UI_DenMusicItem>();
   first->Setup(song(1, "3001"), nullptr);
   auto* second = GameObject::Create("Song2")->AddComponent<UI_DenMusicItem>();
-  second->Setup(song(2, "3002"), nullptr);
+  const auto received = song(2, "3002");
+  UI_HUD::newDenAudioInfos = {song(3, "3002"), received};
+  second->Setup(received, nullptr);
+  UI_HUD::newDenAudioInfos.clear();
+  EXPECT_FALSE(first->IsNewItem);
+  EXPECT_TRUE(second->IsNewItem) << "a song the HUD lists as received and not yet seen";
   first->OnMusicClicked();
   EXPECT_EQ(t_.log().Count("denMusicWindow is NULL"), 1u);
   EXPECT_FALSE(first->selected());
