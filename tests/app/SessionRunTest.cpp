@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstddef>
@@ -1066,16 +1067,30 @@ TEST_F(SessionRun, ThePetsDrawerPutsTheAdoptedPupIntoTheOwnDenWhereItStaysAfterL
                                          "#Room# LevelLoaded 1440",
                                          "#Den# Decorating drawer Pets",
                                          "#Den# Pets drawer of 1 pets",
-                                         "#Den# pet Pet_HillPup (2) put out of the pets drawer at -0.96 0.00 -3.28",
-                                         "#Den# pet Pet_HillPup (2) stands at -0.96 0.00 -3.28",
+                                         // The spot is where the camera's view meets the floor.
+                                         "#Den# pet Pet_HillPup (2) put out of the pets drawer at ",
+                                         "#Den# pet Pet_HillPup (2) stands at ",
                                          "Fake server: 1 den pets changed, 1 in the den",
                                          "#Den# Den pets of 1 assigned: 0 spawned, 1 moved",
                                          "#Room# LevelLoaded 1464",
                                          "#Den# Den pets of 1 assigned: 1 spawned, 0 moved",
-                                         "#Den# pet Pet_HillPup (2) stands at -0.96 0.00 -3.28",
+                                         "#Den# pet Pet_HillPup (2) stands at ",
                                          "#Room# LevelLoaded 1440"};
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   EXPECT_EQ(log.Count("put out of the pets drawer"), 1u) << "the echo and the later join put out no second pup";
+  // The join's spawn stands the pup where it was put out (the wire keeps two decimals).
+  std::vector<std::array<float, 3>> spots;
+  for (const auto& line : lines) {
+    const size_t found = line.message.find("#Den# pet Pet_HillPup (2) stands at ");
+    if (found == std::string::npos) continue;
+    std::istringstream in(line.message.substr(found + 36));
+    std::array<float, 3> spot{};
+    in >> spot[0] >> spot[1] >> spot[2];
+    spots.push_back(spot);
+  }
+  ASSERT_GE(spots.size(), 2u) << log.Dump();
+  for (size_t axis = 0; axis < 3; ++axis)
+    EXPECT_NEAR(spots.back()[axis], spots.front()[axis], 0.011f) << "axis " << axis;
   for (const char* fault : {"No room for pet: ", "Fake server: den pet change", "UI_Window_DenPets: no pet template",
                             "DenItemManager is NULL for UI_Window_DenPets", "no active button named btn_DenPet",
                             "DenAssignedPetItemState", "Invalid position for spawning"})
