@@ -1,11 +1,14 @@
 // The offline fake server's room items: the room chest of the build setting
-// "fakeServerRoomChest" and the answer to its use ("riu"); the pot of gold of "fakeServerRoomPot"; the airdrop of "fakeServerAirdrop"
-// ("aca") and its claim ("ari").
+// "fakeServerRoomChest" and the answer to its use ("riu"); the pot of gold of "fakeServerRoomPot"; the
+// bomb, flowers and banana peel of "fakeServerRoomSpawns"; the airdrop of "fakeServerAirdrop" ("aca")
+// and its claim ("ari").
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/logging/Dbg.h"
 #include "engine/BuildSettings.h"
+#include "model/UserInfoMe.h"
 #include "net/connection/FakeServerManager.h"
 #include "net/connection/NetworkManager.h"
 #include "util/DateTime.h"
@@ -49,6 +52,37 @@ void FakeServerManager::PushRoomPot() {
   roomPotOut_ = true;
   Dbg::Log("Fake server: pot of gold spawned in " + level);
   Reply({"re", "-1", "80044", "Server", "0", Invariant::ToString(expiresMs)});
+}
+
+void FakeServerManager::PushRoomSpawns() {
+  const std::string setting = Engine::BuildSettings::GetString(RoomSpawnsSetting, "");
+  const size_t colon = setting.find(':');
+  const size_t second = colon == std::string::npos ? colon : setting.find(':', colon + 1);
+  std::vector<std::string> at;
+  if (second != std::string::npos)
+    for (size_t from = second + 1, comma;; from = comma + 1) {
+      comma = setting.find(',', from);
+      at.push_back(setting.substr(from, comma == std::string::npos ? comma : comma - from));
+      if (comma == std::string::npos) break;
+    }
+  double coordinate = 0;
+  if (colon == 0 || second == std::string::npos || second == colon + 1 || at.size() != 3 ||
+      !std::all_of(at.begin(), at.end(), [&coordinate](const std::string& v) { return Invariant::TryParseDouble(v, coordinate); })) {
+    Dbg::LogError("Fake server: the room spawns setting \"" + setting +
+                  "\" is not <level def id>:<potion def id>:<x>,<y>,<z>");
+    return;
+  }
+  const NetworkManager* network = NetworkManager::instance();
+  if (setting.substr(0, colon) != lastLevelDefId_ || !network) return;
+  const DateTime now = network->GetCurrentVelmoraTime();
+  const auto ms = [](const DateTime& t) {
+    return Invariant::ToString(static_cast<int64_t>((t - DateTime(1970, 1, 1)).TotalMilliseconds()));
+  };
+  const std::string bomb = "bomb-" + Invariant::ToString(++roomBombs_);
+  Dbg::Log("Fake server: room bomb " + bomb + ", flowers and a banana peel in " + lastLevelDefId_);
+  Reply({"ric", "-1", bomb, "63788", UserInfo::Me::UserName(), "0", setting.substr(colon + 1, second - colon - 1)});
+  Reply({"re", "-1", "94034", "Server", "0", ms(now), ms(now.AddMinutes(kChestLifetimeMinutes))});
+  Reply({"re", "-1", "86569", "Server", "1", at[0], at[1], at[2]});
 }
 
 bool FakeServerManager::CollectRoomPot() {
