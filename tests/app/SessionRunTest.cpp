@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "1680";
+  static constexpr const char* kSeconds = "2030";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -107,6 +107,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerAdoptPet=212",
                                      "--set",       "fakeServerHotSpotDen=45004:42204=1102&42205=1103",
                                      "--set",       "fakeServerPetPerch=1101",
+                                     "--set",       "fakeServerRoomSpawns=1448:5101:-2.5,0,0.5:1900",
                                      "--capture",   (dir.path() / "captures").string(),
                                      // A loaded machine's slow bundle read must not let the
                                      // simulated clock run past the step that waits for it.
@@ -1465,4 +1466,33 @@ TEST_F(SessionRun, LevelLoadsShowTheFadingLoadingScreenWithItsModelsInTurn) {
   EXPECT_EQ(log.Count("#Loading# Loading screen fades in with model "), log.Count("#Loading# Loading screen faded out"))
       << log.Dump();
   EXPECT_EQ(log.Count("Already EFadeState"), 0u) << log.Dump();
+}
+
+// The Grove's shop, gate and room spawns: from 1900 s on the fake server throws a room bomb in the
+// player's name, starts blossoming flowers and drops a banana peel on the Grove's load. The bomb
+// lands, the petals effect shows and the flowers come up after it; the avatar walking to the shop
+// slips on the peel (the clone copying its walk slips too), the shop shows its button for the
+// avatar on the "Player" layer, and the gate's button rides the avatar out of the shop, which hides
+// its button, and then hides itself.
+TEST_F(SessionRun, TheGroveShopAndGateMeetTheAvatarAndTheRoomSpawnsLand) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "Fake server: room bomb bomb-1, flowers and a banana peel in 1448");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  ASSERT_TRUE(StepsInOrder(lines,
+                           {"#RoomItem# Room bomb bomb-1 placed", "#CameraFX# 66761 shown on Camera",
+                            "#RoomItem# Banana peel at -2.5 0.0 0.5", "#Move# Tap walks to -4.99",
+                            "#Slip# (Avatar_Local) Sir PetitLune slips on SlipTrigger",
+                            "#Shop# Grove_Shop shows ShopButton", "#RoomItem# Room object 66664 spawned",
+                            "#Gate# GateButton action starts", "#Shop# Grove_Shop hides ShopButton",
+                            "#Gate# GateButton action ended", "#Gate# Grove_Gate hides GateButton"},
+                           at))
+      << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: room bomb "), 1u) << "the earlier Grove visits bring no spawns";
+  EXPECT_EQ(log.Count("#Slip# (Avatar_Local)"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Slip# (Avatar_FakeClone) Wolf slips"), 1u) << log.Dump();
+  for (const char* fault : {"cPotionDef is NULL", "Invalid bundleIdRef on potionDef", "Missing Interactive Gate on: ",
+                            "#CameraFX# effect 66761 did not load", "Download Bundle Failed",
+                            "Can't find manifestdef for RoomObjects/"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault;
 }

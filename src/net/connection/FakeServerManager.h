@@ -245,11 +245,11 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static constexpr const char* RoomPotSetting = "fakeServerRoomPot";
   void PushRoomPot();
   bool CollectRoomPot();
-  // The build setting "fakeServerRoomSpawns": "<level def id>:<potion def id>:<x>,<y>,<z>"
-  // (FakeServerRoomItems.cpp). Set, each load of that world level throws a room bomb of the potion
-  // in the player's name ("ric" 63788), starts blossoming flowers that begin now ("re" 94034:
-  // spawn index 0, expiring 10 minutes later) and drops one banana peel at the position
-  // ("re" 86569).
+  // The build setting "fakeServerRoomSpawns": "<level def id>:<potion def id>:<x>,<y>,<z>" with an
+  // optional ":<from seconds>" (FakeServerRoomItems.cpp). Set, each load of that world level (from
+  // that many seconds of the program's clock on) throws a room bomb of the potion in the player's
+  // name ("ric" 63788), starts blossoming flowers that begin now ("re" 94034: spawn index 0,
+  // expiring 10 minutes later) and drops one banana peel at the position ("re" 86569).
   static constexpr const char* RoomSpawnsSetting = "fakeServerRoomSpawns";
   void PushRoomSpawns();
   // The build setting "fakeServerAirdrop": "<room def id>:<item def id>" (FakeServerRoomItems.cpp).
