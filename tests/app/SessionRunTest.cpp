@@ -258,11 +258,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            29u)
+            30u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent and in the Meadow after the pet's perch in the den\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den and in the Grove for its shop\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -313,7 +313,7 @@ TEST_F(SessionRun, WalksThroughTheGateAndArrivesInTheGrove) {
   end >> ex >> ey >> ez;
   EXPECT_NEAR(ex, 0.0f, 0.1f) << stopped;
   EXPECT_NEAR(ez, -18.0f, 0.1f) << stopped;
-  EXPECT_EQ(log_->Count("#Room# LoadLevel 1448"), 1u) << log_->Dump();
+  EXPECT_EQ(log_->Count("#Room# LoadLevel 1448"), 2u) << "through the gate, and from the map for its shop\n" << log_->Dump();
   EXPECT_EQ(log_->Count("LevelDef is NULL"), 0u) << log_->Dump();
 }
 
@@ -986,13 +986,13 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 16u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 17u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
          "level at 980 s, for the lagoon at 1050 s, for the step yard "
-         "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s and for the step yard again at 1470 s";
+         "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s, for the step yard again at 1470 s and for the Grove's shop at 1960 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -1064,11 +1064,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 29u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 30u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent and in the Meadow after the pet's perch in the den\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den and in the Grove for its shop\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
