@@ -430,6 +430,7 @@ Engine::Routine InteractiveSlide::RideRoutine(Engine::Ref<InteractiveSlide> self
       self->virtualCamera->SetEnabled(true);
     } else {
       camera->ActivateVirtualCameraWithID("Slide", true);
+      DBG_LOG("#Slide# " + self->gameObject()->name() + " shows the camera's Slide view");
     }
   }
   Engine::Coroutine spinner;
