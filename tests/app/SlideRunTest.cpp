@@ -37,6 +37,8 @@ TEST(SlideRun, TheAvatarRidesTheGroveSlideAndTeleportsAndTheCloneFollowsThroughB
             "#Slide# (Avatar_Local) Wolf left Grove_Slide at 0.0 0.0 -5.0",
             "#Teleporter# (Avatar_Local) Wolf arrived at 10.0 0.0 10.0 through Grove_Teleporter"}))
       << log.Dump();
+  // The local ride shows the camera's "Slide" view; the clone's ride does not.
+  EXPECT_EQ(log.Count("#Slide# Grove_Slide shows the camera's Slide view"), 1u) << log.Dump();
   // The clone's ride and trip, from the relayed nodes.
   EXPECT_TRUE(TestSupport::LogFollowsRoad(
       log, {"#Room# rj Velmora.Grove#", "#Slide# (Avatar_FakeClone) Wolf rides Grove_Slide",
