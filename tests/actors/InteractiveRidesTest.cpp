@@ -312,19 +312,20 @@ TEST_F(InteractiveRidesTest, TheGateButtonCarriesTheAvatarAlongItsPathAndThenHid
   gate->OnTriggerEnter(BodyOf(local));
   EXPECT_TRUE(buttonObject->activeSelf()) << "the avatar's arrival shows the button";
 
+  // Frames of the action, at most `frames`, until it ends.
+  const auto play = [&](UI_ButtonLoadInteractive* acting, int frames) {
+    for (int frame = 0; frame < frames && acting->m_inAction; ++frame) {
+      Step({mover});
+      acting->MUpdate();
+    }
+  };
   button->onClick();
   button->onClick();
   EXPECT_FALSE(mover->enabled());
-  for (int frame = 0; frame < 30; ++frame) {
-    Step({mover});
-    button->MUpdate();
-  }
+  play(button, 30);
   ASSERT_NE(local->transform()->parent(), nullptr);
   EXPECT_EQ(local->transform()->parent()->gameObject()->name(), "Attach_Rider");
-  for (int frame = 0; frame < 60 && button->m_inAction; ++frame) {
-    Step({mover});
-    button->MUpdate();
-  }
+  play(button, 60);
   EXPECT_FALSE(button->m_inAction);
   EXPECT_EQ(local->transform()->parent(), nullptr);
   EXPECT_TRUE(mover->enabled());
@@ -337,10 +338,7 @@ TEST_F(InteractiveRidesTest, TheGateButtonCarriesTheAvatarAlongItsPathAndThenHid
   auto* lone = loneObject->AddComponent<UI_ButtonLoadInteractive>();
   lone->actionTemplate = ride;
   lone->onClick();
-  for (int frame = 0; frame < 90 && lone->m_inAction; ++frame) {
-    Step({mover});
-    lone->MUpdate();
-  }
+  play(lone, 90);
   EXPECT_FALSE(lone->m_inAction);
   EXPECT_EQ(local->transform()->parent(), nullptr);
   EXPECT_TRUE(mover->enabled());
