@@ -97,7 +97,7 @@ constexpr std::pair<const char*, const char*> kProjectLayers[] = {
     {"layer.12", "TouchCollisionPanZoom"}, {"layer.13", "CameraCollision"},
     {"layer.14", "FadingObject"},          {"layer.31", "WorldCollision"},
     {"layer.15", "DenCollision"},          {"layer.16", "InteractableCollision"},
-    {"layer.17", "InteractivePhysObject"},
+    {"layer.17", "InteractivePhysObject"}, {"layer.8", "Player"},
 };
 
 // Real seconds one I/O operation may hold the simulated clock (setting "simulatedClockIoBound").

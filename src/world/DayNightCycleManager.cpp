@@ -9,6 +9,7 @@
 #include "data/charts/GlobalChartData.h"
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
+#include "net/connection/NetworkManager.h"
 #include "util/DateTime.h"
 #include "util/core/CoreDateUtils.h"
 
@@ -106,7 +107,8 @@ void DayNightCycleManager::MUpdate() {
     if (phase != _overridePrevDayOrNight) CoreMessageManager::SendMessage(DayNightChangedMessage(phase));
   } else {
     phase = clockPhase;
-    if (!_phaseLogged) {
+    // Logged once, at the first frame after log-in: the world clock is the server's from then on.
+    if (!_phaseLogged && NetworkManager::IsLoggedIn()) {
       Dbg::Log("#DayNight# " + std::string(phase == DayNightCycle::Day ? "Day" : "Night") + " at minute " +
                std::to_string(static_cast<int64_t>(minutes)) + " of the world clock");
       _phaseLogged = true;

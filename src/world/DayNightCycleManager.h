@@ -74,6 +74,6 @@ class DayNightCycleManager : public SingletonManagerBase<DayNightCycleManager> {
   float _prevDayNightBlend = -1;
   DayNightCycle _prevDayOrNight = DayNightCycle::Day;
   DayNightCycle _overridePrevDayOrNight = DayNightCycle::Day;
-  bool _phaseLogged = false;  // the first phase seen is logged once
+  bool _phaseLogged = false;  // the phase is logged once, after log-in
   std::shared_ptr<GlobalDef> _dayNightDurationDef, _dayNightTransitionDef;
 };

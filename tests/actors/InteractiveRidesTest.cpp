@@ -1,6 +1,7 @@
 // Slides and teleporters with real actors: the local entry and the node it sends, the remote
-// avatar riding the same registered slide, the kick-off drop, den slide names, and the
-// teleporter's show with its states, camera mode and the pet's longer wait.
+// avatar riding the same registered slide, the kick-off drop, den slide names, the level a slide
+// leads to, the teleporter's show with its states, camera mode and the pet's longer wait, and the
+// gate button's ride.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,8 @@
 #include "actors/Actor_Pet.h"
 #include "actors/MoverRig.h"
 #include "core/routines/WaitController.h"
+#include "data/charts/LevelChartData.h"
+#include "data/defs/LevelDef.h"
 #include "dens/DenItem.h"
 #include "economy/StatusEffectManager.h"
 #include "engine/Animation.h"
@@ -18,7 +21,10 @@
 #include "engine/Collider.h"
 #include "model/DenAccessoryInfo.h"
 #include "world/interactive/InteractiveSlide.h"
+#include "world/RoomManager.h"
+#include "world/interactive/InteractiveGate.h"
 #include "world/interactive/InteractiveTeleporter.h"
+#include "world/interactive/UI_ButtonLoadInteractive.h"
 
 namespace {
 
@@ -159,6 +165,36 @@ TEST_F(InteractiveRidesTest, ARideWithoutAnAttachNodeLeavesTheTransitionAndADenS
   EXPECT_EQ(InteractiveSlide::GetRegisteredSlideWithName("IDI-77310"), denSlide);
 }
 
+// A slide naming a level: one whose level def is unknown cannot be entered; after a ride on one
+// whose level exists the rider is sent there.
+TEST_F(InteractiveRidesTest, ASlideWithALevelLoadsItAfterTheRideAndAnUnknownLevelKeepsItShut) {
+  auto* levels = GameObject::Create("LevelChartData")->AddComponent<LevelChartData>();
+  levels->SetInstance();
+  auto grove = std::make_shared<LevelDef>();
+  grove->defID = "1448";
+  levels->CacheDef(grove);
+  RoomManager::LevelLoads().clear();
+  Avatar_Local* local = MakeLocal(true);
+  Actor_Mover_World* mover = local->Mover();
+
+  InteractiveSlide* shut = MakeSlide("ShutSlide", 0);
+  shut->localizationDefID = "99999";
+  shut->OnTriggerEnter(BodyOf(local));
+  EXPECT_EQ(local->CurrentSlide(), nullptr);
+  EXPECT_EQ(mover->State(), ActorMoverState::MoveInWorld);
+
+  InteractiveSlide* linked = MakeSlide("LinkSlide", 0);
+  linked->localizationDefID = "1448";
+  linked->OnTriggerEnter(BodyOf(local));
+  EXPECT_EQ(local->CurrentSlide(), linked);
+  Step({mover}, 20);
+  EXPECT_TRUE(RoomManager::LevelLoads().empty()) << "not before the ride ends";
+  Step({mover}, 300);
+  EXPECT_EQ(local->CurrentSlide(), nullptr);
+  EXPECT_EQ(RoomManager::LevelLoads(), Strings{"1448"});
+  RoomManager::LevelLoads().clear();
+}
+
 TEST_F(InteractiveRidesTest, AShrinkingSlideAsksForTheEffectAfterItsDelayAndTheNextRideEndsIt) {
   StatusEffectManager effects;
   StatusEffectManager::SetInstance(&effects);
@@ -246,6 +282,67 @@ TEST_F(InteractiveRidesTest, TheTeleporterShowRunsItsStatesAndCameraAndMovesTheA
   EXPECT_NEAR(local->transform()->position().z, 6, 1e-4);
   EXPECT_EQ(local->CurrentTeleporter(), nullptr);
   EXPECT_NEAR(local->Mesh()->OffsetBase()->localScale().x, 1, 1e-4);
+}
+
+// The gate's button: a click starts the action, whose path carries the avatar (a second click
+// while it plays starts nothing); when the clip ends the avatar is back under its parent with its
+// mover running, the copy is gone and the gate's button hidden. A button without a gate ends the
+// same way and says so.
+TEST_F(InteractiveRidesTest, TheGateButtonCarriesTheAvatarAlongItsPathAndThenHidesItself) {
+  Avatar_Local* local = MakeLocal(true);
+  Actor_Mover_World* mover = local->Mover();
+  GameObject* ride = GameObject::CreateTemplate("GateRide");
+  GameObject* attach = GameObject::Create("Attach_Rider");
+  attach->transform()->SetParent(ride->transform(), false);
+  auto clip = std::make_shared<Engine::AnimationClip>("Ride");
+  clip->legacy = true;
+  clip->SetCurve("Attach_Rider", "Transform", "m_LocalPosition.z", Engine::AnimationCurve::Linear(0, 0, 1, -3));
+  auto* animation = ride->AddComponent<Engine::Animation>();
+  animation->AddClip(clip);
+  animation->clip = clip;
+
+  GameObject* gateObject = GameObject::Create("Gate");
+  auto* gate = gateObject->AddComponent<InteractiveGate>();
+  GameObject* buttonObject = GameObject::Create("GateButton");
+  auto* button = buttonObject->AddComponent<UI_ButtonLoadInteractive>();
+  button->actionTemplate = ride;
+  button->m_interactiveGate = gate;
+  gate->button = button;
+  buttonObject->SetActive(false);
+  gate->OnTriggerEnter(BodyOf(local));
+  EXPECT_TRUE(buttonObject->activeSelf()) << "the avatar's arrival shows the button";
+
+  // Frames of the action, at most `frames`, until it ends.
+  const auto play = [&](UI_ButtonLoadInteractive* acting, int frames) {
+    for (int frame = 0; frame < frames && acting->m_inAction; ++frame) {
+      Step({mover});
+      acting->MUpdate();
+    }
+  };
+  button->onClick();
+  button->onClick();
+  EXPECT_FALSE(mover->enabled());
+  play(button, 30);
+  ASSERT_NE(local->transform()->parent(), nullptr);
+  EXPECT_EQ(local->transform()->parent()->gameObject()->name(), "Attach_Rider");
+  play(button, 60);
+  EXPECT_FALSE(button->m_inAction);
+  EXPECT_EQ(local->transform()->parent(), nullptr);
+  EXPECT_TRUE(mover->enabled());
+  EXPECT_NEAR(local->transform()->position().z, -3.0f, 0.1f);
+  EXPECT_FALSE(buttonObject->activeSelf());
+  EXPECT_EQ(net_.t().log().Count("#Gate# GateButton action starts"), 1u);
+  EXPECT_EQ(net_.t().log().Count("Missing Interactive Gate on: "), 0u);
+
+  GameObject* loneObject = GameObject::Create("LoneButton");
+  auto* lone = loneObject->AddComponent<UI_ButtonLoadInteractive>();
+  lone->actionTemplate = ride;
+  lone->onClick();
+  play(lone, 90);
+  EXPECT_FALSE(lone->m_inAction);
+  EXPECT_EQ(local->transform()->parent(), nullptr);
+  EXPECT_TRUE(mover->enabled());
+  EXPECT_EQ(net_.t().log().Count("Missing Interactive Gate on: LoneButton"), 1u);
 }
 
 }  // namespace

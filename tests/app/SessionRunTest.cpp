@@ -108,6 +108,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerAdoptPet=212",
                                      "--set",       "fakeServerHotSpotDen=45004:42204=1102&42205=1103",
                                      "--set",       "fakeServerPetPerch=1101",
+                                     "--set",       "fakeServerRoomSpawns=1448:5101:-2.5,0,0.5:1900",
                                      "--capture",   (dir.path() / "captures").string(),
                                      // A loaded machine's slow bundle read must not let the
                                      // simulated clock run past the step that waits for it.
@@ -258,11 +259,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            34u)
+            35u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table and in the step yard twice on the way to and from the pup put into the den\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table and in the step yard twice on the way to and from the pup put into the den\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -313,7 +314,7 @@ TEST_F(SessionRun, WalksThroughTheGateAndArrivesInTheGrove) {
   end >> ex >> ey >> ez;
   EXPECT_NEAR(ex, 0.0f, 0.1f) << stopped;
   EXPECT_NEAR(ez, -18.0f, 0.1f) << stopped;
-  EXPECT_EQ(log_->Count("#Room# LoadLevel 1448"), 1u) << log_->Dump();
+  EXPECT_EQ(log_->Count("#Room# LoadLevel 1448"), 2u) << "through the gate, and from the map for its shop\n" << log_->Dump();
   EXPECT_EQ(log_->Count("LevelDef is NULL"), 0u) << log_->Dump();
 }
 
@@ -1111,14 +1112,14 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 20u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 21u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
          "level at 980 s, for the lagoon at 1050 s, for the step yard "
          "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s, for the step yard again at 1470 s, for the event room on the way to the "
-         "seed tent at 1890 s, for the Meadow on the way to the den's day switch at 2030 s and for the step yard at 2170 and 2212 s";
+         "seed tent at 1890 s, for the Grove's shop at 1960 s, for the Meadow on the way to the den's day switch at 2030 s and for the step yard at 2170 and 2212 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -1190,11 +1191,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 34u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 35u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table and in the step yard twice on the way to and from the pup put into the den\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table and in the step yard twice on the way to and from the pup put into the den\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -1592,4 +1593,33 @@ TEST_F(SessionRun, LevelLoadsShowTheFadingLoadingScreenWithItsModelsInTurn) {
   EXPECT_EQ(log.Count("#Loading# Loading screen fades in with model "), log.Count("#Loading# Loading screen faded out"))
       << log.Dump();
   EXPECT_EQ(log.Count("Already EFadeState"), 0u) << log.Dump();
+}
+
+// The Grove's shop, gate and room spawns: from 1900 s on the fake server throws a room bomb in the
+// player's name, starts blossoming flowers and drops a banana peel on the Grove's load. The bomb
+// lands, the petals effect shows and the flowers come up after it; the avatar walking to the shop
+// slips on the peel (the clone copying its walk slips too), the shop shows its button for the
+// avatar on the "Player" layer, and the gate's button rides the avatar out of the shop, which hides
+// its button, and then hides itself.
+TEST_F(SessionRun, TheGroveShopAndGateMeetTheAvatarAndTheRoomSpawnsLand) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "Fake server: room bomb bomb-1, flowers and a banana peel in 1448");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  ASSERT_TRUE(StepsInOrder(lines,
+                           {"#RoomItem# Room bomb bomb-1 placed", "#CameraFX# 66761 shown on Camera",
+                            "#RoomItem# Banana peel at -2.5 0.0 0.5", "#Move# Tap walks to -4.99",
+                            "#Slip# (Avatar_Local) Sir PetitLune slips on SlipTrigger",
+                            "#Shop# Grove_Shop shows ShopButton", "#RoomItem# Room object 66664 spawned",
+                            "#Gate# GateButton action starts", "#Shop# Grove_Shop hides ShopButton",
+                            "#Gate# GateButton action ended", "#Gate# Grove_Gate hides GateButton"},
+                           at))
+      << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: room bomb "), 1u) << "the earlier Grove visits bring no spawns";
+  EXPECT_EQ(log.Count("#Slip# (Avatar_Local)"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Slip# (Avatar_FakeClone) Wolf slips"), 1u) << log.Dump();
+  for (const char* fault : {"cPotionDef is NULL", "Invalid bundleIdRef on potionDef", "Missing Interactive Gate on: ",
+                            "#CameraFX# effect 66761 did not load", "Download Bundle Failed",
+                            "Can't find manifestdef for RoomObjects/"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault;
 }

@@ -3,7 +3,9 @@
 // gate to the Grove, then into the Grove's slide, which carries it along its path to its end
 // point; a walk on takes it into the teleporter, which puts it on the teleporter's target. The
 // fake server relays the slide node (type 3) and the teleporter node (type 4), and the offline
-// clone rides the same slide and arrives at the same target.
+// clone rides the same slide and arrives at the same target. The fake server's clock starts at
+// 347140320 s after 2015-01-01 00:00 (2025-12-31 19:52 UTC), which Python's datetime puts at
+// minute 5785672 of the cycle, 40 minutes into a night phase (phase 60267, odd).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,13 +26,19 @@ TEST(SlideRun, TheAvatarRidesTheGroveSlideAndTeleportsAndTheCloneFollowsThroughB
       // from the slide's end point (z -5) about 10 units ahead, into the teleporter at z 1
       "42.0 touch down 0 960 600\n42.1 touch up 0\n";
   Engine::RecordingLogSink log;
-  ASSERT_EQ(TestSupport::RunSampleClient(script, 60, log, {"fakeServerClone=702&703"}), 0);
+  ASSERT_EQ(TestSupport::RunSampleClient(script, 60, log, {"fakeServerClone=702&703", "fakeServerClock=347140320"}), 0);
+
+  // The phase every client reads from the server's clock.
+  EXPECT_EQ(log.Count("#DayNight# Night at minute 5785672 of the world clock"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#DayNight# "), 1u) << log.Dump();
 
   EXPECT_TRUE(TestSupport::LogFollowsRoad(
       log, {"#Room# rj Velmora.Grove#", "#Slide# (Avatar_Local) Wolf rides Grove_Slide",
             "#Slide# (Avatar_Local) Wolf left Grove_Slide at 0.0 0.0 -5.0",
             "#Teleporter# (Avatar_Local) Wolf arrived at 10.0 0.0 10.0 through Grove_Teleporter"}))
       << log.Dump();
+  // The local ride shows the camera's "Slide" view; the clone's ride does not.
+  EXPECT_EQ(log.Count("#Slide# Grove_Slide shows the camera's Slide view"), 1u) << log.Dump();
   // The clone's ride and trip, from the relayed nodes.
   EXPECT_TRUE(TestSupport::LogFollowsRoad(
       log, {"#Room# rj Velmora.Grove#", "#Slide# (Avatar_FakeClone) Wolf rides Grove_Slide",

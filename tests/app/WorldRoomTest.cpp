@@ -129,7 +129,7 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
   // The rig's virtual cameras, by object name; the follow mode turned the world one on.
   std::vector<std::string> cameras;
   for (const auto& entry : PlayerCamera::instance()->PlayerVirtualCameras()) cameras.push_back(entry.ID);
-  EXPECT_EQ(cameras, (std::vector<std::string>{"World", "WorldTerrain", "Manual", "DenCustomize"}));
+  EXPECT_EQ(cameras, (std::vector<std::string>{"World", "WorldTerrain", "Manual", "Slide", "DenCustomize"}));
   const auto* world = PlayerCamera::instance()->GetVirtualCameraWithID("World");
   ASSERT_NE(world, nullptr);
   ASSERT_TRUE(world->virtualCamera);

@@ -983,27 +983,36 @@ TEST_F(FakeServerClawTest, APlayTheGemsDoNotCoverIsRefused) {
 // The level-event settings name a level and values of their own; a malformed value is logged and
 // sends nothing, a well-formed one for another level stays silent. Each case joins the frostel
 // level "1436" and loads it.
+// A fake server with the given settings whose rooms are all the frostel level "1436"; `Join`
+// joins and loads it, keeping the replies ("ric" and "re" among them) of the load alone.
+struct FrostelProbe : FakeServerManagerTest {
+  explicit FrostelProbe(Engine::BuildSettings::Map settings) : FakeServerManagerTest(std::move(settings)) {
+    for (const char* code : {"ric", "re"})
+      Xt::XtRouter::AddRoute(code, "Test", [this](const Xt::XtRouter::FieldsPtr& f) { replies_.push_back(*f); },
+                             &Xt::ShouldQueue::Never);
+    fake().Init();
+    FakeServerManager::levelByName = [](const std::string&) {
+      auto def = std::make_shared<LevelDef>();
+      def->defID = "1436";
+      def->levelType = ELevelType::WORLD;
+      return def;
+    };
+  }
+  ~FrostelProbe() override { fake().MOnDestroy(); }
+  void TestBody() override {}
+  Engine::RecordingLogSink& Join() {
+    fake().MakeRequest("rj", {"world.frostel#1"}, true, false, false);
+    Frame();
+    replies_.clear();
+    CoreMessageManager::SendMessage(CoreEventID::LevelLoaded);
+    Frame();
+    return net_.t().log();
+  }
+  const std::vector<Fields>& Replies() const { return replies_; }
+};
+
 TEST(FakeServerLevelEventSettingsTest, MalformedOrOtherLevelsSettingsSendNothing) {
-  struct Probe : FakeServerManagerTest {
-    explicit Probe(Engine::BuildSettings::Map settings) : FakeServerManagerTest(std::move(settings)) {
-      fake().Init();
-      FakeServerManager::levelByName = [](const std::string&) {
-        auto def = std::make_shared<LevelDef>();
-        def->defID = "1436";
-        def->levelType = ELevelType::WORLD;
-        return def;
-      };
-    }
-    ~Probe() override { fake().MOnDestroy(); }
-    void TestBody() override {}
-    Engine::RecordingLogSink& Join() {
-      fake().MakeRequest("rj", {"world.frostel#1"}, true, false, false);
-      Frame();
-      CoreMessageManager::SendMessage(CoreEventID::LevelLoaded);
-      Frame();
-      return net_.t().log();
-    }
-  };
+  using Probe = FrostelProbe;
   struct Case {
     const char* setting;
     const char* value;
@@ -1011,6 +1020,7 @@ TEST(FakeServerLevelEventSettingsTest, MalformedOrOtherLevelsSettingsSendNothing
   };
   const char* const night = "\" is not <level def id>:<room object def id>:<spawn index>";
   const char* const ice = "\" is not <level def id>:<seconds before>";
+  const char* const spawns = "\" is not <level def id>:<potion def id>:<x>,<y>,<z>[:<from seconds>]";
   for (const Case& c : {Case{FakeServerManager::NightAnimalSetting, "1436:66596", night},
                         Case{FakeServerManager::NightAnimalSetting, "1436::5", night},
                         Case{FakeServerManager::NightAnimalSetting, "1436:66596:five", night},
@@ -1022,7 +1032,15 @@ TEST(FakeServerLevelEventSettingsTest, MalformedOrOtherLevelsSettingsSendNothing
                         Case{FakeServerManager::IceBreakSetting, ":24", ice},
                         Case{FakeServerManager::IceBreakSetting, "1436:24",
                              "Fake server: no specific day in calendar 76242, the clock stays"},
-                        Case{FakeServerManager::RoomPotSetting, "1438", nullptr}}) {
+                        Case{FakeServerManager::RoomPotSetting, "1438", nullptr},
+                        Case{FakeServerManager::RoomSpawnsSetting, "1436:5101", spawns},
+                        Case{FakeServerManager::RoomSpawnsSetting, "1436:5101:1,2", spawns},
+                        Case{FakeServerManager::RoomSpawnsSetting, "1436:5101:1,x,3", spawns},
+                        Case{FakeServerManager::RoomSpawnsSetting, ":5101:1,2,3", spawns},
+                        Case{FakeServerManager::RoomSpawnsSetting, "1436::1,2,3", spawns},
+                        Case{FakeServerManager::RoomSpawnsSetting, "1436:5101:1,2,3:later", spawns},
+                        Case{FakeServerManager::RoomSpawnsSetting, "1438:5101:1,2,3", nullptr},
+                        Case{FakeServerManager::RoomSpawnsSetting, "1436:5101:1,2,3:99999", nullptr}}) {
     Probe probe(Engine::BuildSettings::Map{{c.setting, c.value}});
     Engine::RecordingLogSink& log = probe.Join();
     const std::string where = std::string(c.setting) + "=" + c.value;
@@ -1030,9 +1048,24 @@ TEST(FakeServerLevelEventSettingsTest, MalformedOrOtherLevelsSettingsSendNothing
       const std::string line = c.logged[0] == '"' ? "\"" + std::string(c.value) + c.logged : std::string(c.logged);
       EXPECT_EQ(log.Count(line), 1u) << where << "\n" << log.Dump();
     }
-    for (const char* sent : {"Fake server: night animal ", "Fake server: pot of gold spawned", "Fake server: world clock "})
+    for (const char* sent : {"Fake server: night animal ", "Fake server: pot of gold spawned", "Fake server: world clock ",
+                             "Fake server: room bomb "})
       EXPECT_EQ(log.Count(sent), 0u) << where << ": " << sent;
   }
+}
+
+// The room spawns on the load of their level: the bomb thrown in the player's name, the flowers
+// beginning now and lasting 10 minutes, and the peel at the setting's place.
+TEST(FakeServerRoomSpawnsTest, TheLevelsLoadThrowsTheBombStartsTheFlowersAndDropsThePeel) {
+  FrostelProbe probe(Engine::BuildSettings::Map{{FakeServerManager::RoomSpawnsSetting, "1436:5101:-2.5,0,0.5"}});
+  Engine::RecordingLogSink& log = probe.Join();
+  const std::vector<Fields>& replies = probe.Replies();
+  ASSERT_EQ(replies.size(), 3u) << log.Dump();
+  EXPECT_EQ(replies[0], (Fields{"ric", "-1", "bomb-1", "63788", "kid", "0", "5101"}));
+  ASSERT_EQ(replies[1].size(), 7u);
+  EXPECT_EQ((Fields{replies[1].begin(), replies[1].begin() + 5}), (Fields{"re", "-1", "94034", "Server", "0"}));
+  EXPECT_EQ(std::stoll(replies[1][6]) - std::stoll(replies[1][5]), 600000);
+  EXPECT_EQ(replies[2], (Fields{"re", "-1", "86569", "Server", "1", "-2.5", "0", "0.5"}));
 }
 
 }  // namespace

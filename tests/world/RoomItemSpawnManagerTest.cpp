@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,20 @@ class RoomItemSpawnManagerTest : public bundletest::BundleSession {
                EncodeBundle({{1, std::string(kChestPrefix) + "chest.prefab", "",
                               R"({"name":"RoomChest","components":[{"type":"RoomItemSpawn"},)"
                               R"({"type":"RoomObject_BlossomingFlower"}]})"}}));
+    // The sample's flower, peel and petals bundles, as the sample charts name them.
+    for (const auto& [bundle, asset, json] :
+         std::vector<std::array<std::string, 3>>{
+             {"android_roomobjects_blossomingflower", "blossomingflower",
+              R"({"name":"BlossomingFlower","components":[{"type":"RoomObject_BlossomingFlower"}]})"},
+             {"android_fx_camera_petals", "petals", R"({"name":"FX_Petals"})"},
+             {"android_roomobjects_bananapeel", "bananapeel",
+              R"({"name":"Peel","children":[{"name":"Slip","components":[{"type":"TriggerEnterSlip","fields":{"colliderTrigger":{"ref":"Slip"}}}]}]})"},
+             {"android_roomobjects_bananapeel_attachment", "attachment", R"({"name":"Shine"})"}}) {
+      std::string prefix = bundle.substr(std::string("android_").size());
+      std::replace(prefix.begin(), prefix.end(), '_', '/');
+      WriteBytes(*Def(bundle)->BundleCacheFilePath(),
+                 EncodeBundle({{1, "assets/bundledassets/" + prefix + "/" + asset + ".prefab", "", json}}));
+    }
     rooms_ = GameObject::Create("rooms")->AddComponent<RoomObjectChartData>();
     rooms_->SetInstance();
     for (const char* id : {"71207", "63760", "66089", "66664", "79789"}) {
@@ -235,6 +250,7 @@ TEST_F(RoomItemSpawnManagerTest, DespawnEventsSendTheirKeys) {
 }
 
 TEST_F(RoomItemSpawnManagerTest, ASecondFlowerEventReplacesTheWaitAndALevelChangeSpawnsNothing) {
+  StartObjectCache();
   GameObject* cameraObject = GameObject::Create("PlayerCamera");
   cameraObject->AddComponent<PlayerCamera>();
   cameraObject->AddComponent<PlayerCameraFX>();
@@ -244,8 +260,8 @@ TEST_F(RoomItemSpawnManagerTest, ASecondFlowerEventReplacesTheWaitAndALevelChang
   Event({"94034", "Juniper", "0", started, kLater});
   Seconds(10);
   Event({"94034", "Juniper", "0", started, kLater});
-  // Each flower asks the camera for the flower effect; the test has no def for it.
-  EXPECT_EQ(Logged("#CameraFX# no bundle id def 66761"), 2u);
+  // Each flower shows the camera's flower effect (the sample's petals).
+  EXPECT_EQ(Logged("#CameraFX# 66761 shown on PlayerCamera"), 2u);
   Seconds(10);
   EXPECT_TRUE(Engine::FindObjectsOfType<RoomObject_BlossomingFlower>().empty()) << "the first wait was cancelled";
   ASSERT_TRUE(Frames([] { return !Engine::FindObjectsOfType<RoomObject_BlossomingFlower>().empty(); }));

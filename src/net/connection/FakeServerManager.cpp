@@ -212,6 +212,7 @@ void FakeServerManager::OnLevelLoaded(Message&) {
   if (!Engine::BuildSettings::GetString(RoomChestSetting, "").empty()) PushRoomChest();
   if (!Engine::BuildSettings::GetString(NightAnimalSetting, "").empty()) PushNightAnimal();
   if (!Engine::BuildSettings::GetString(RoomPotSetting, "").empty()) PushRoomPot();
+  if (!Engine::BuildSettings::GetString(RoomSpawnsSetting, "").empty()) PushRoomSpawns();
   const std::string lightDarkLevel = Engine::BuildSettings::GetString(LightDarkSetting, "");
   if (!lightDarkLevel.empty() && lightDarkLevel == lastLevelDefId_) PushLightDarkEvent();
   if (!Engine::BuildSettings::GetString(RoomHatchSetting, "").empty()) PushRoomHatch();

@@ -245,6 +245,13 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static constexpr const char* RoomPotSetting = "fakeServerRoomPot";
   void PushRoomPot();
   bool CollectRoomPot();
+  // The build setting "fakeServerRoomSpawns": "<level def id>:<potion def id>:<x>,<y>,<z>" with an
+  // optional ":<from seconds>" (FakeServerRoomItems.cpp). Set, each load of that world level (from
+  // that many seconds of the program's clock on) throws a room bomb of the potion in the player's
+  // name ("ric" 63788), starts blossoming flowers that begin now ("re" 94034: spawn index 0,
+  // expiring 10 minutes later) and drops one banana peel at the position ("re" 86569).
+  static constexpr const char* RoomSpawnsSetting = "fakeServerRoomSpawns";
+  void PushRoomSpawns();
   // The build setting "fakeServerAirdrop": "<room def id>:<item def id>" (FakeServerRoomItems.cpp).
   // Set, "aca" answers drop `AirdropDropId` of that item in that room, dropped a minute before the
   // request, not member-only, colour index 0; "ari" with that drop id and room answers success
@@ -519,6 +526,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   std::string roomChestUuid_, roomChestGift_;
   bool roomPotOut_ = false;
   int32_t roomChests_ = 0;
+  int32_t roomBombs_ = 0;
   bool airdropRedeemed_ = false;
   // Level events (FakeServerLevelEvents.cpp): the night animal awaiting its use, the moved clock.
   bool UseNightAnimal(const std::string& uuid);

@@ -1,11 +1,15 @@
 // The offline fake server's room items: the room chest of the build setting
-// "fakeServerRoomChest" and the answer to its use ("riu"); the pot of gold of "fakeServerRoomPot"; the airdrop of "fakeServerAirdrop"
-// ("aca") and its claim ("ari").
+// "fakeServerRoomChest" and the answer to its use ("riu"); the pot of gold of "fakeServerRoomPot"; the
+// bomb, flowers and banana peel of "fakeServerRoomSpawns"; the airdrop of "fakeServerAirdrop" ("aca")
+// and its claim ("ari").
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/logging/Dbg.h"
 #include "engine/BuildSettings.h"
+#include "engine/Time.h"
+#include "model/UserInfoMe.h"
 #include "net/connection/FakeServerManager.h"
 #include "net/connection/NetworkManager.h"
 #include "util/DateTime.h"
@@ -49,6 +53,41 @@ void FakeServerManager::PushRoomPot() {
   roomPotOut_ = true;
   Dbg::Log("Fake server: pot of gold spawned in " + level);
   Reply({"re", "-1", "80044", "Server", "0", Invariant::ToString(expiresMs)});
+}
+
+void FakeServerManager::PushRoomSpawns() {
+  const std::string setting = Engine::BuildSettings::GetString(RoomSpawnsSetting, "");
+  std::vector<std::string> parts, at;
+  for (size_t from = 0, colon;; from = colon + 1) {
+    colon = setting.find(':', from);
+    parts.push_back(setting.substr(from, colon == std::string::npos ? colon : colon - from));
+    if (colon == std::string::npos) break;
+  }
+  if (parts.size() >= 3)
+    for (size_t from = 0, comma;; from = comma + 1) {
+      comma = parts[2].find(',', from);
+      at.push_back(parts[2].substr(from, comma == std::string::npos ? comma : comma - from));
+      if (comma == std::string::npos) break;
+    }
+  double number = 0, fromSeconds = 0;
+  if ((parts.size() != 3 && parts.size() != 4) || parts[0].empty() || parts[1].empty() || at.size() != 3 ||
+      !std::all_of(at.begin(), at.end(), [&number](const std::string& v) { return Invariant::TryParseDouble(v, number); }) ||
+      (parts.size() == 4 && !Invariant::TryParseDouble(parts[3], fromSeconds))) {
+    Dbg::LogError("Fake server: the room spawns setting \"" + setting +
+                  "\" is not <level def id>:<potion def id>:<x>,<y>,<z>[:<from seconds>]");
+    return;
+  }
+  const NetworkManager* network = NetworkManager::instance();
+  if (parts[0] != lastLevelDefId_ || Engine::Time::time() < fromSeconds || !network) return;
+  const DateTime now = network->GetCurrentVelmoraTime();
+  const auto ms = [](const DateTime& t) {
+    return Invariant::ToString(static_cast<int64_t>((t - DateTime(1970, 1, 1)).TotalMilliseconds()));
+  };
+  const std::string bomb = "bomb-" + Invariant::ToString(++roomBombs_);
+  Dbg::Log("Fake server: room bomb " + bomb + ", flowers and a banana peel in " + lastLevelDefId_);
+  Reply({"ric", "-1", bomb, "63788", UserInfo::Me::UserName(), "0", parts[1]});
+  Reply({"re", "-1", "94034", "Server", "0", ms(now), ms(now.AddMinutes(kChestLifetimeMinutes))});
+  Reply({"re", "-1", "86569", "Server", "1", at[0], at[1], at[2]});
 }
 
 bool FakeServerManager::CollectRoomPot() {

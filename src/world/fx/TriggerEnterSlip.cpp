@@ -2,6 +2,7 @@
 
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
+#include "core/logging/Dbg.h"
 #include "engine/BundleTypes.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -48,6 +49,7 @@ void TriggerEnterSlip::OnTriggerEnter(Engine::Collider* other) {
     return;
   }
   rotationMult = Engine::Random::Range(1, 5);
+  Dbg::Log("#Slip# " + entered->name() + " slips on " + gameObject()->name());
   Slip(entered->transform());
 }
 

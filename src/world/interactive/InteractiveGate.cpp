@@ -1,10 +1,12 @@
 #include "world/interactive/InteractiveGate.h"
 
 #include "actors/Avatar_Local.h"
+#include "core/logging/Dbg.h"
 #include "engine/BundleTypes.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "world/interactive/UI_ButtonLoadInteractive.h"
 
 Engine::MemberTable InteractiveGate::MakeMemberTable() {
   return Engine::MemberTableBuilder<InteractiveGate>("InteractiveGate").Field("button", &InteractiveGate::button).Build();
@@ -12,7 +14,9 @@ Engine::MemberTable InteractiveGate::MakeMemberTable() {
 KVRT_BUNDLE_COMPONENT(InteractiveGate);
 
 void InteractiveGate::DisableGate() {
-  if (button) button->gameObject()->SetActive(false);
+  if (!button) return;
+  button->gameObject()->SetActive(false);
+  Dbg::Log("#Gate# " + gameObject()->name() + " hides " + button->gameObject()->name());
 }
 
 void InteractiveGate::OnTriggerEnter(Engine::Collider* other) {

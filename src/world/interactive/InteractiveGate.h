@@ -5,8 +5,8 @@
 #include "engine/Object.h"
 #include "world/interactive/Interactive.h"
 
+class UI_ButtonLoadInteractive;
 namespace Engine {
-class Behaviour;
 class Collider;
 }  // namespace Engine
 
@@ -19,7 +19,7 @@ class InteractiveGate : public Interactive {
   InteractiveGate(const InteractiveGate& other) : Interactive(other), button(other.button) {}
 
   // The world button (its object is shown and hidden).
-  Engine::Ref<Engine::Behaviour> button;
+  Engine::Ref<UI_ButtonLoadInteractive> button;
 
   void DisableGate();
 

@@ -3,6 +3,7 @@
 #include "actors/Avatar_Local.h"
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
+#include "core/logging/Dbg.h"
 #include "core/routines/WaitController.h"
 #include "engine/BundleTypes.h"
 #include "engine/Collider.h"
@@ -50,7 +51,10 @@ void InteractiveShop::UpdateButtonVisibility(bool show) {
 }
 
 void InteractiveShop::PlayTween(bool scaleUp, bool playAudio) {
-  if (buttonObject) UIUtils::PlayTweenGroup(buttonObject.get(), kButtonTweenGroup, scaleUp, false);
+  if (buttonObject) {
+    UIUtils::PlayTweenGroup(buttonObject.get(), kButtonTweenGroup, scaleUp, false);
+    Dbg::Log("#Shop# " + gameObject()->name() + (scaleUp ? " shows " : " hides ") + buttonObject->name());
+  }
   if (!playAudio) return;
   if (scaleUp) PlayAudioEnter();
   else PlayAudioExit();

@@ -38,6 +38,7 @@
 #include "util/CoreTransformExtensions.h"
 #include "util/GetLayer.h"
 #include "util/InvariantNumber.h"
+#include "world/audio/AudioRandom.h"
 #include "actors/AvatarManager.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
@@ -429,6 +430,7 @@ Engine::Routine InteractiveSlide::RideRoutine(Engine::Ref<InteractiveSlide> self
       self->virtualCamera->SetEnabled(true);
     } else {
       camera->ActivateVirtualCameraWithID("Slide", true);
+      DBG_LOG("#Slide# " + self->gameObject()->name() + " shows the camera's Slide view");
     }
   }
   Engine::Coroutine spinner;
@@ -460,7 +462,14 @@ Engine::Routine InteractiveSlide::RideRoutine(Engine::Ref<InteractiveSlide> self
   else if (Engine::AnimationState* first = animation->FirstState()) animation->Play(first->name);
   if (local && self->zephraAudio) {
     if (!self->gameObject()->activeInHierarchy()) co_return;
-    self->zephraAudio->Play();
+    // A randomiser beside the sound plays one of its sources instead.
+    const AudioRandom* random = self->zephraAudio->gameObject()->GetComponent<AudioRandom>();
+    CoreAudioSource* pick = self->zephraAudio.get();
+    if (random && !random->randomAudioSources.empty())
+      pick = random->randomAudioSources[static_cast<size_t>(
+                                            Engine::Random::Range(0, static_cast<int>(random->randomAudioSources.size())))]
+                 .get();
+    if (pick) pick->Play();
   }
   if (local && self->slideEnter) {
     Engine::Ref<CoreAudioSource> loop = self->slideLoop;

@@ -33,6 +33,7 @@
 #include "ui/framework/FrameworkWindows.h"
 #include "ui/framework/GameUIManager.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "world/LevelBase.h"
 #include "world/PlayerCamera.h"
@@ -201,6 +202,7 @@ void RoomItemSpawnManager::CreateRoomBomb(RoomItemCreateMessage& message) {
     if (!item) return;
     item->Setup(displayName, uuid, nullptr, std::nullopt, false, 0);
     self->AddItem(uuid, item);
+    Dbg::Log("#RoomItem# Room bomb " + uuid + " placed");
   });
   UI_Window_Notification::OpenWindow(
       RoomItemNotificationText("53805", displayName, {LocalizationChartData::GetString(potion->localizedNameID)}),
@@ -447,12 +449,16 @@ void RoomItemSpawnManager::SpawnPhantom(const RoomEventMessage& message) {
 
 void RoomItemSpawnManager::SpawnBananaPeel(const Engine::Vector3& position) {
   GameObject* parent = GameObject::Create("BananaParent");
+  // Placed at once too: the model's trigger must not wait at the origin while its bundle loads.
+  parent->transform()->SetPosition(position);
   const Ref<GameObject> holder(parent);
   SharedUtils::DownloadBundle(kBananaModel, parent->transform(), [holder, position](GameObject*) {
     if (!holder) return;
     holder->AddComponent<DestroyOverTime>()->lifetime = kBananaLifetimeSeconds;
     holder->transform()->SetPosition(position);
     if (auto* slip = holder->GetComponentInChildren<TriggerEnterSlip>(true)) slip->FixLayer();
+    Dbg::Log("#RoomItem# Banana peel at " + Invariant::ToString(position.x, "F1") + " " + Invariant::ToString(position.y, "F1") +
+             " " + Invariant::ToString(position.z, "F1"));
   });
 }
 
