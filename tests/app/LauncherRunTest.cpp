@@ -34,15 +34,15 @@ TEST(LauncherRun, TheTentsLauncherThrowsAPaintSeedAtThePracticeZoneAndBurstsIt) 
                                                 "#ForcedAccessoryVolume# (Avatar_Local) Wolf dressed in 1 forced accessories",
                                                 "#PracticeZone# PracticeZone offers itself to the launcher",
                                                 "#Launcher# control set up for PracticeZone, launcher on the avatar",
-                                                "#Launcher# launch at strength 20%, 24 paint seeds left, 3 avatar colliders off, 1 seeds in flight",
+                                                "#Launcher# launch at strength 20%, 24 paint seeds left, 2 avatar colliders off, 1 seeds in flight",
                                                 "Fake server: paint seed thrown, room event 63738 with 11 values",
-                                                "#Launcher# landed, 3 avatar colliders on",
-                                                "#ForcedAccessoryVolume# (Avatar_Local) Wolf is already dressed",
+                                                "#Launcher# landed, 2 avatar colliders on",
                                                 "#Launcher# detonate 1 seeds",
                                                 "Fake server: paint seeds detonated, room event 63797 with 0 values"}))
       << log.Dump();
   EXPECT_EQ(log.Count("#Launcher# launch at"), 1u) << log.Dump();
   EXPECT_EQ(log.Count("dressed in 1 forced accessories"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("is already dressed"), 0u) << "the body's collider on the Player layer stays on through the launch";
   for (const char* fault : {"cannot throw", "no active widget named", "no active button named"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }

@@ -993,12 +993,12 @@ TEST_F(SessionRun, TheSeedTentsLauncherThrowsAPaintSeedAtThePracticeZoneAndBurst
                                          "#Launcher# launch at strength 20%, ",
                                          "Fake server: paint seed thrown, room event 63738 with 11 values",
                                          "#Launcher# landed, ",
-                                         "#ForcedAccessoryVolume# (Avatar_Local) Sir PetitLune is already dressed",
                                          "#Launcher# detonate 1 seeds",
                                          "Fake server: paint seeds detonated, room event 63797 with 0 values"};
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   EXPECT_EQ(log.Count("#Launcher# launch at"), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#PracticeZone# "), 1u) << "the earlier hideout visits pass far from the zone\n" << log.Dump();
+  EXPECT_EQ(log.Count("is already dressed"), 0u) << "the body's collider on the Player layer stays on through the launch";
   for (const char* fault : {"no active widget named", "no active button named btn_Detonate"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
