@@ -179,7 +179,7 @@ class LineParser {
   }
 
   std::function<void()> TouchLine() {
-    if (w_.size() == 5 && (w_[2] == "on" || w_[2] == "onto")) return TouchOn(w_[2] == "onto");
+    if (w_.size() >= 5 && (w_[2] == "on" || w_[2] == "onto")) return TouchOn(w_[2] == "onto");
     const bool placed = w_.size() == 6 && (w_[2] == "down" || w_[2] == "move");
     const bool lifted = w_.size() == 4 && (w_[2] == "up" || w_[2] == "cancel");
     if (!placed && !lifted) {
@@ -212,7 +212,9 @@ class LineParser {
       why_ = "bad finger id";
       return {};
     }
-    return [id = *id, name = std::string(w_[4]), move] {
+    // The name is the rest of the line, spaces included.
+    const size_t nameAt = static_cast<size_t>(w_[4].data() - line_.data());
+    return [id = *id, name = std::string(line_.substr(nameAt)), move] {
       const GameObject* target = GameObject::Find(name);
       const Camera* camera = Camera::main();
       const Vector3 at = target && camera ? camera->WorldToScreenPoint(target->transform()->position()) : Vector3();

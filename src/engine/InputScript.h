@@ -10,9 +10,9 @@
 //   1.0 mouse move DX DY | at X Y | scroll D | present | absent | down N | up N
 //   1.0 key down NAME | key up NAME
 //   1.0 touch down ID X Y | touch move ID X Y | touch up ID | touch cancel ID   (pixels)
-//   1.0 touch on ID NAME             finger ID down where the main camera shows the origin of
-//                                    the active object named NAME (a warning when none is in
-//                                    front of it)
+//   1.0 touch on ID NAME...          finger ID down where the main camera shows the origin of
+//                                    the active object named NAME (the rest of the line; a
+//                                    warning when none is in front of it)
 //   1.0 text TEXT...                 characters typed on a physical keyboard
 //   1.0 keyboard height H | type TEXT... | done | cancel
 //   1.0 permission NAME granted | denied | never

@@ -1,9 +1,9 @@
 // The player's own prize pal on the client's main scene against the fake server (setting
 // "fakeServerPrizePal"): a prize-pal pup made the first pet follows the avatar in the pack hideout;
-// its tap opens the prize-pal window, whose confirmation (standing in for the window's button)
-// sends "aiu"; the fake server's reply names a hat and its gift. The opening sequence comes from
-// bundle "62689": the close-up goes live and the avatar hides, the pup bursts, the hat spins and
-// shrinks, the avatar shows again, and 1 s later the pup is gone from its slot.
+// its tap opens the prize-pal window, whose open and confirm buttons send "aiu"; the fake server's
+// reply names a hat and its gift. The opening sequence comes from bundle "62689": the close-up goes
+// live and the avatar hides, the pup bursts, the hat spins and shrinks, the avatar shows again, and
+// 1 s later the pup is gone from its slot and the gift popup shows the hat's gift.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +20,8 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/VirtualCamera.h"
+#include "engine/WidgetKit.h"
+#include "model/GiftInfo.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -29,6 +31,7 @@
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 #include "support/client/SampleClient.h"
+#include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/hud/UI_HUD.h"
 #include "ui/pets/UI_Window_PrizePal.h"
 #include "world/Touchable.h"
@@ -63,7 +66,7 @@ TEST_F(PrizePalRunTest, ThePlayersOwnPrizePalBurstsIntoItsRewardAndGift) {
   RegisterClientScenes();
   Engine::SceneManager::LoadScene(kFirstSceneName);
   ASSERT_TRUE(RunFramesUntil(t_, [] { return Core::Loaded(); }, slow_)) << t_.log().Dump();
-  ASSERT_TRUE(TestSupport::LogInAsTheSampleWolf(t_, slow_));
+  ASSERT_TRUE(TestSupport::LogInAsTheSampleWolf(t_, slow_, nullptr, "Juno"));
   ASSERT_TRUE(TestSupport::EnterLevel(t_, "1460", slow_)) << t_.log().Dump();
   Seconds(0.5);
 
@@ -96,10 +99,22 @@ TEST_F(PrizePalRunTest, ThePlayersOwnPrizePalBurstsIntoItsRewardAndGift) {
   addOn->TouchObject()->GetComponent<Touchable>()->TouchTap();
   ASSERT_EQ(UI_Window_PrizePal::Openings().size(), 1u) << t_.log().Dump();
   EXPECT_EQ(UI_Window_PrizePal::Openings()[0].pet, pup);
-  UI_Window_PrizePal::Openings()[0].prizePal->Open();
+  UI_Window_PrizePal* window = nullptr;
+  ASSERT_TRUE(RunFramesUntil(
+      t_, [&] { return (window = UI_Window_PrizePal::instance()) != nullptr && window->isSetup(); }, slow_))
+      << t_.log().Dump();
+  EXPECT_EQ(window->worldPrizePal(), addOn);
+  EXPECT_EQ(window->labelTitle->text, pup->LocalizedNameText());
+  Seconds(0.1);
+  ASSERT_TRUE(window->canOpen()) << "the pup's calendar id is empty";
+  ASSERT_TRUE(window->buttonOpen->Click());
+  ASSERT_TRUE(window->groupOpenConfirm->activeSelf());
+  ASSERT_TRUE(window->buttonOpenConfirm->Click());
   UI_HUD* hud = UI_HUD::instance();
   ASSERT_NE(hud, nullptr);
   EXPECT_TRUE(hud->PrizePalOpeningLocal());
+  ASSERT_TRUE(RunFramesUntil(t_, [] { return UI_Window_PrizePal::instance() == nullptr; }, slow_))
+      << "the confirmation closes the window";
 
   PrizePal_ExplodeSequence* sequence = nullptr;
   ASSERT_TRUE(RunFramesUntil(
@@ -113,6 +128,7 @@ TEST_F(PrizePalRunTest, ThePlayersOwnPrizePalBurstsIntoItsRewardAndGift) {
   EXPECT_EQ(avatar->transform()->localScale(), Engine::Vector3(0, 0, 0)) << "the owner hides";
   EXPECT_TRUE(addOn->opening);
   Engine::Ref<PrizePal_ExplodeSequence> kept(sequence);
+  EXPECT_EQ(UserInfo::Me::gifts.count(8601), 1u) << "the reply's gift reaches the player's gifts";
 
   Seconds(3.5);
   ASSERT_TRUE(kept) << t_.log().Dump();
@@ -129,6 +145,10 @@ TEST_F(PrizePalRunTest, ThePlayersOwnPrizePalBurstsIntoItsRewardAndGift) {
   EXPECT_FALSE(pet) << "the pup is removed through its slot";
   EXPECT_FALSE(avatar->ActivePetPrimary);
   EXPECT_FALSE(hud->PrizePalOpeningLocal());
+  UI_Popup_Gift* popup = nullptr;
+  ASSERT_TRUE(RunFramesUntil(t_, [&] { return (popup = UI_Popup_Gift::instance()) != nullptr && popup->gift(); }, slow_))
+      << "the gift popup follows the sequence\n" << t_.log().Dump();
+  EXPECT_EQ(popup->gift()->invId, 8601);
 
   const std::vector<std::string> road = {"#Room# LevelLoaded 1460",
                                          "#PrizePal# Pet 4321 is opened",

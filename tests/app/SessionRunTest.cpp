@@ -109,6 +109,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerHotSpotDen=45004:42204=1102&42205=1103",
                                      "--set",       "fakeServerPetPerch=1101",
                                      "--set",       "fakeServerRoomSpawns=1448:5101:-2.5,0,0.5:1900",
+                                     "--set",       "fakeServerPrizePal=701:213",
                                      "--capture",   (dir.path() / "captures").string(),
                                      // A loaded machine's slow bundle read must not let the
                                      // simulated clock run past the step that waits for it.
@@ -259,11 +260,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            35u)
+            36u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table and in the step yard twice on the way to and from the pup put into the den\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table and in the step yard twice on the way to and from the pup put into the den\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -465,7 +466,7 @@ TEST_F(SessionRun, CustomizerRecoloursTheAvatarAndSendsOneRequestPerClose) {
   // Each step is looked for after the one before it.
   size_t at = 0;
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Customize# az "), 2u) << log.Dump();
+  EXPECT_EQ(log.Count("#Customize# az "), 3u) << "and the prize pal made the current pet (1688 s)\n" << log.Dump();
   // Counted up to its last step: the clothing tiles' visit (100-110 s) opens the customizer again.
   size_t setUps = 0;
   for (size_t i = 0; i <= at && i < lines.size(); ++i)
@@ -1112,14 +1113,14 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 21u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 22u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
          "level at 980 s, for the lagoon at 1050 s, for the step yard "
-         "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s, for the step yard again at 1470 s, for the event room on the way to the "
-         "seed tent at 1890 s, for the Grove's shop at 1960 s, for the Meadow on the way to the den's day switch at 2030 s and for the step yard at 2170 and 2212 s";
+         "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s, for the step yard again at 1470 s, for the event room on the way to the prize pal at 1692 s, "
+         "for the event room on the way to the seed tent at 1890 s, for the Grove's shop at 1960 s, for the Meadow on the way to the den's day switch at 2030 s and for the step yard at 2170 and 2212 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -1174,7 +1175,8 @@ TEST_F(SessionRun, ClothingTilesTakeTheScarfOffAndPutItBackOn) {
     ++at;
   }
   EXPECT_EQ(log.Count("#Clothing# Tile "), 2u) << log.Dump();
-  EXPECT_EQ(log.Count("#Customize# az "), 2u) << "the visit changes nothing\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Customize# az "), 3u) << "the visit changes nothing (the third is the prize pal's, 1688 s)\n"
+                                             << log.Dump();
   for (const char* fault : {"No tile built for index", "UI_AvatarViewer.instance.spawnedPetMesh is NULL",
                             "UI_InventoryItem Missing parent", "UI_InventoryItem: no tile template",
                             "no active button named RedScarf"})
@@ -1191,11 +1193,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 35u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 36u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table and in the step yard twice on the way to and from the pup put into the den\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table and in the step yard twice on the way to and from the pup put into the den\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -1399,9 +1401,10 @@ TEST_F(SessionRun, TheSwitchPanelListsTheAnimalAndTheCakeEmoteShowsOverTheAvatar
                                          "#Room# LevelLoaded 1448"};
   size_t at = 0;
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  // Opened a second time on the road to the second animal (205 s), where nothing is tapped.
-  EXPECT_EQ(log.Count("#Switch# Opened in mode "), 2u) << log.Dump();
-  EXPECT_EQ(log.Count("#Switch# Tapped "), 1u) << log.Dump();
+  // Opened a second time on the road to the second animal (205 s), where nothing is tapped, and a
+  // third time in pet mode for the prize pal (1684 s), whose entry is tapped.
+  EXPECT_EQ(log.Count("#Switch# Opened in mode "), 3u) << log.Dump();
+  EXPECT_EQ(log.Count("#Switch# Tapped "), 2u) << log.Dump();
   for (const char* fault : {"Page system not setup properly for UI_Btn_AvatarSelect",
                             "UI_Btn_AvatarSelect setup not setup for window expected", "AvatarCustomize is Null",
                             "avatarDef is null", "Avatar not a pet", "no active button named BtnAnimals",
@@ -1623,3 +1626,39 @@ TEST_F(SessionRun, TheGroveShopAndGateMeetTheAvatarAndTheRoomSpawnsLand) {
                             "Can't find manifestdef for RoomObjects/"})
     EXPECT_EQ(log.Count(fault), 0u) << fault;
 }
+
+namespace {
+
+// The prize pal (1680-1750 s): the log-in gave the player a prize-pal pup (the run's
+// "fakeServerPrizePal"); the customizer's pet mode makes it the current pet, and in the pack hideout
+// a tap on it opens the prize-pal window, whose open and confirm buttons ask the fake server to use
+// it ("aiu"). The burst follows: the fuse for the local player's pal, the pup bursting into the hat,
+// the pup and its sequence removed, then the gift popup with the hat's gift 8601, which the
+// player's OK accepts.
+TEST_F(SessionRun, ThePlayersPrizePalBurstsIntoItsHatAndHandsItsGiftToThePopup) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  ASSERT_EQ(log.Count("Fake server: prize pal 213 given as pet 9701"), 1u) << log.Dump();
+  size_t at = FirstLineWith(lines, "#Customize# Mode 1");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const std::vector<std::string> road = {"#Switch# The stage shows pet 9701",
+                                         "Fake server: pet 9701 in the primary slot",
+                                         "#Actor# (Pet of Sir PetitLune) Clover shows Pet_PrizePup",
+                                         "#Room# LevelLoaded 1460",
+                                         "#PrizePal# Pet 9701 is opened",
+                                         "Fake server: prize pal 9701 opened, it holds 701, gift 8601",
+                                         "#PrizePal# The opening sequence of pet 9701 is loaded",
+                                         "#PrizePal# The fuse burns for pet 9701, the local player's",
+                                         "#PrizePal# Pet 9701 bursts",
+                                         "#PrizePal# Pet 9701, its reward and its sequence are removed",
+                                         "#Gift# The gift popup shows"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("#PrizePal# Pet 9701 is opened"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("bursts without a reward"), 0u);
+  for (const char* fault : {"can't finish prize pal sequence", "Unreadable prize-pal reward",
+                            "Prize Pal : Neither Current pet infos", "Fake server: no prize pal",
+                            "no object named Prize Pal Touch Object", "no active button named btn_PrizePal"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+}  // namespace

@@ -378,8 +378,8 @@ TEST(InputTest, AHoldLinePressesAWidgetUntilItsReleaseLine) {
   EXPECT_EQ(InputScript::Parse("0 hold\n0 release a b\n").errorCount(), 2u);
 }
 
-// "touch on ID NAME" puts the finger where the main camera shows the object; an object behind
-// the camera, or none of that name, is not touched.
+// "touch on ID NAME" puts the finger where the main camera shows the object (the name is the rest
+// of the line, spaces included); an object behind the camera, or none of that name, is not touched.
 TEST(InputTest, ATouchOnAnObjectGoesDownWhereTheMainCameraShowsIt) {
   TestRuntime t(0.25);
   Engine::Screen::SetSize(800, 600);
@@ -388,16 +388,22 @@ TEST(InputTest, ATouchOnAnObjectGoesDownWhereTheMainCameraShowsIt) {
   cam->AddComponent<Engine::Camera>();
   Engine::GameObject::Create("Ahead")->transform()->SetPosition({0, 0, 10});
   Engine::GameObject::Create("Behind")->transform()->SetPosition({0, 0, -10});
-  const InputScript script = InputScript::Parse("0 touch on 0 Ahead\n0 touch on 1 Behind\n0 touch on 2 Missing\n");
+  Engine::GameObject::Create("Two Words Right")->transform()->SetPosition({5, 0, 10});
+  const InputScript script = InputScript::Parse(
+      "0 touch on 0 Ahead\n0 touch on 1 Behind\n0 touch on 2 Missing\n0 touch on 3 Two Words Right\n"
+      "0 touch on 4 Two Words\n");
   ASSERT_EQ(script.errorCount(), 0u);
   script.Start();
   t.Frames(1);
-  ASSERT_EQ(Input::touchCount(), 1);
+  ASSERT_EQ(Input::touchCount(), 2);
   EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
   EXPECT_EQ(Input::GetTouch(0).phase, Input::TouchPhase::Began);
   EXPECT_NEAR(Input::GetTouch(0).position.x, 400, 0.01f);
   EXPECT_NEAR(Input::GetTouch(0).position.y, 300, 0.01f);
-  EXPECT_EQ(t.log().Count("input script: no object named "), 2u) << t.log().Dump();
+  EXPECT_EQ(Input::GetTouch(1).fingerId, 3) << "a name with spaces";
+  EXPECT_GT(Input::GetTouch(1).position.x, 400);
+  EXPECT_EQ(t.log().Count("input script: no object named "), 3u) << t.log().Dump();
+  EXPECT_TRUE(t.log().Contains("input script: no object named Two Words in front")) << "only the whole name matches";
   EXPECT_EQ(InputScript::Parse("0 touch on -1 Ahead\n0 touch on x Ahead\n").errorCount(), 2u);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -76,7 +77,8 @@ std::string Id(int32_t value) { return Invariant::ToString(value); }
 // extra options): a pet of the pet chart the balance covers is answered with one new record under
 // the next pet inventory id, carrying the request's look and its name words as "word1|word2"; any
 // other is answered as a failed buy.
-std::vector<std::string> FakeServerPetBuy(const std::vector<std::string>& params, const std::shared_ptr<BaseDef>& def) {
+std::vector<std::string> FakeServerPetBuy(const std::vector<std::string>& params, const std::shared_ptr<BaseDef>& def,
+                                          int32_t invId) {
   constexpr size_t kPetBuyParams = 12;
   const auto me = UserInfo::Me::User();
   const auto* pet = dynamic_cast<const IPurchasable*>(def.get());
@@ -85,9 +87,6 @@ std::vector<std::string> FakeServerPetBuy(const std::vector<std::string>& params
                   (params.size() > 1 ? params[1] : std::string("no pet def")));
     return {"pb", "1", "0"};
   }
-  int32_t invId = 1;
-  for (const auto& owned : me->Pets())
-    if (owned && owned->invId >= invId) invId = owned->invId + 1;
   int32_t extra = 0;
   if (!Invariant::TryParseInt32(params[11], extra)) extra = 0;
   // The record as the pet replies read it: item fields, name, date, colours, eyes, pattern, the
@@ -573,7 +572,8 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "mm") return MiniGameMessage(data);
       return;
     case 'p':
-      if (cmd == "pb") return Reply(FakeServerPetBuy(data, ItemDef(InventoryType::Pet, param(1))));
+      if (cmd == "pb")
+        return Reply(FakeServerPetBuy(data, ItemDef(InventoryType::Pet, param(1)), NextInventoryId(InventoryType::Pet)));
       if (cmd == "ps") return SwitchPet(param(0), param(1));
       if (cmd == "peh") return HatchEgg(param(0), param(1));
       if (cmd == "patr") return RedeemAdoptionToken(param(0));
@@ -767,17 +767,19 @@ void FakeServerManager::Buy(InventoryType kind, const std::string& defId) {
 int32_t FakeServerManager::NextInventoryId(InventoryType kind) {
   const auto me = UserInfo::Me::User();
   if (!me) return 1;
-  // One above the highest id held: the items given at log-in are numbered down from 9999.
-  auto next = [](const auto& items) {
+  // One above the highest id held below `ceiling`: the items given at log-in are numbered down
+  // from 9999; a prize pal given at log-in keeps its own id above the pets the player gets.
+  auto next = [](const auto& items, int32_t ceiling) {
     int32_t highest = 0;
     for (const auto& item : items)
-      if (item && item->invId > highest) highest = item->invId;
+      if (item && item->invId > highest && item->invId < ceiling) highest = item->invId;
     return highest + 1;
   };
-  if (kind == InventoryType::AvatarAccessory) return next(me->avatarAccessories());
-  if (kind == InventoryType::DenAccessory) return next(me->denAccessories());
-  if (kind == InventoryType::Avatar) return next(me->AvatarList());
-  if (kind == InventoryType::Pet) return next(me->Pets());
+  constexpr int32_t kNoCeiling = std::numeric_limits<int32_t>::max();
+  if (kind == InventoryType::AvatarAccessory) return next(me->avatarAccessories(), kNoCeiling);
+  if (kind == InventoryType::DenAccessory) return next(me->denAccessories(), kNoCeiling);
+  if (kind == InventoryType::Avatar) return next(me->AvatarList(), kNoCeiling);
+  if (kind == InventoryType::Pet) return next(me->Pets(), PrizePalPetInvId);
   return 0;
 }
 
@@ -906,6 +908,7 @@ Engine::Routine FakeServerManager::GiveItems(GivenCounts counts) {
   WearOutfit();
   GiveEggs();
   GiveScarePackage();
+  GivePrizePal();
   if (FakeServerManager* server = instance()) server->GiveDenRooms();
 }
 

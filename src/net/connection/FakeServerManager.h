@@ -308,11 +308,16 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // ("pamu") on each load of that level.
   static constexpr const char* RoomAdoptionSetting = "fakeServerRoomAdoption";
   void PushRoomAdoption();
-  // Prize pals (FakeServerPrizePal.cpp): the build setting "fakeServerPrizePal" (an avatar
-  // accessory def id). Set, the player's own "aiu" of a held prize-pal pet is answered with that
-  // accessory as a new item and its redeemed gift; any other "aiu" is logged and unanswered.
+  // Prize pals (FakeServerPrizePal.cpp): the build setting "fakeServerPrizePal" ("<avatar
+  // accessory def id>" or "<avatar accessory def id>:<prize-pal pet def id>"). Set, the player's
+  // own "aiu" of a held prize-pal pet is answered with that accessory as a new item and its
+  // redeemed gift; any other "aiu" is logged and unanswered. With a pet def, one pet of it is given
+  // at log-in under inventory id PrizePalPetInvId (the pets the player gets later are numbered
+  // below it, as without it). A malformed setting is logged and answers nothing.
   static constexpr const char* PrizePalSetting = "fakeServerPrizePal";
+  static constexpr int32_t PrizePalPetInvId = 9701;
   void UsePrizePal(const std::string& invIdText);
+  static void GivePrizePal();
   int32_t prizePalGifts_ = 0;
   void ConvertPet(const std::string& invIdText, const std::string& petDefId);
   void RedeemAdoptionToken(const std::string& invIdText);

@@ -75,11 +75,12 @@ void ResetClientStatics() {
 }
 
 ::testing::AssertionResult LogInAsTheSampleWolf(TestRuntime& t, const FrameWait& wait,
-                                                std::shared_ptr<AvatarInfo>* wolf) {
+                                                std::shared_ptr<AvatarInfo>* wolf, const std::string& userName) {
   // The menu's log-in window clears the local player when it opens: log in once it is there.
   if (!RunFramesUntil(t, [] { return UI_Window_Account_Login::instance() != nullptr; }, wait))
     return ::testing::AssertionFailure() << "no log-in window\n" << t.log().Dump();
-  NetworkManager::LoginToFakeServer();
+  if (userName.empty()) NetworkManager::LoginToFakeServer();
+  else NetworkManager::Login(userName, "", ServerMode::FakeServer);
   if (!RunFramesUntil(t, [] { return NetworkManager::IsLoggedIn(); }, wait))
     return ::testing::AssertionFailure() << "not logged in\n" << t.log().Dump();
   const auto me = UserInfo::Me::User();

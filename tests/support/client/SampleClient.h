@@ -31,9 +31,11 @@ void ResetClientStatics();
 
 // Once the main menu's log-in window is up, logs in on the fake server and gives the player the
 // sample wolf (animal "101") as its current avatar, the record a game server's avatar list would
-// carry (a log-in without a user name gets no list). `wolf` receives that record.
+// carry (a log-in without a user name gets no list). `wolf` receives that record. A user name
+// logs in under it (replies that name their owner, such as an item use, then read as the player's).
 ::testing::AssertionResult LogInAsTheSampleWolf(TestRuntime& t, const FrameWait& wait,
-                                                std::shared_ptr<AvatarInfo>* wolf = nullptr);
+                                                std::shared_ptr<AvatarInfo>* wolf = nullptr,
+                                                const std::string& userName = "");
 
 // Loads level `level` and waits until its loading screen is hidden.
 ::testing::AssertionResult EnterLevel(TestRuntime& t, const std::string& level, const FrameWait& wait);
