@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "1680";
+  static constexpr const char* kSeconds = "1890";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -107,6 +107,10 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerAdoptPet=212",
                                      "--set",       "fakeServerHotSpotDen=45004:42204=1102&42205=1103",
                                      "--set",       "fakeServerPetPerch=1101",
+                                     "--set",       "fakeServerEggs=80706",
+                                     "--set",       "fakeServerHatchPet=215",
+                                     "--set",       "fakeServerDinoPet=214:5",
+                                     "--set",       "fakeServerConvertAnimal=102",
                                      "--capture",   (dir.path() / "captures").string(),
                                      // A loaded machine's slow bundle read must not let the
                                      // simulated clock run past the step that waits for it.
@@ -257,11 +261,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            29u)
+            30u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent and in the Meadow after the pet's perch in the den\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den and in the dinosaur level for the egg hatch\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -655,7 +659,9 @@ TEST_F(SessionRun, SeesAnotherPlayersEggHatchOnTheDinosaurStage) {
                                          "#EggHatch# egg 80706 hatched in the room"};
   size_t at = 0;
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#EggHatch# egg 80706 hatched for the player"), 0u);
+  // Until the player's own hatch (1750 s) no egg hatches for the player.
+  for (size_t i = 0; i < FirstLineWith(lines, "#EggHatch# stage window open"); ++i)
+    EXPECT_EQ(lines[i].message.find("#EggHatch# egg 80706 hatched for the player"), std::string::npos) << i;
   EXPECT_EQ(log.Count("Cannot hatch Egg"), 0u);
 }
 
@@ -971,6 +977,63 @@ TEST_F(SessionRun, SwitchesToTheHotSpotDenWhoseLocationsHoldItsItemsAndBack) {
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
+// The egg hatch (1750-1820 s): back in the dinosaur level another player's egg hatches at once;
+// the stage's button opens the stage window, whose hatch button offers the player's one egg (pet
+// 9999); "yes" sends "peh", the fake server's baby dinosaur hatches on the next spot under the
+// reveal camera while the stage window stays open; the reveal ends with the certificate, the
+// window closes and "ps" makes the baby the first pet.
+TEST_F(SessionRun, HatchesTheEggFromTheStageWindowBesideAnotherPlayersEgg) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "Fake server: den room 45005 (8001) active");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const size_t start = at;
+  const std::string hatched = "Fake server: egg 9999 hatched into pet ";
+  const size_t reply = FirstLineWith(lines, hatched);
+  ASSERT_LT(reply, lines.size()) << log.Dump();
+  const std::string pet = lines[reply].message.substr(lines[reply].message.find(hatched) + hatched.size());
+  const std::vector<std::string> road = {"#Room# LevelLoaded 1433",
+                                         "#EggHatch# egg 80706 hatched in the room",
+                                         "#EggHatch# stage window open",
+                                         hatched + pet,
+                                         "#EggHatch# egg 80706 hatched for the player",
+                                         "#EggHatch# stage window closed",
+                                         "#EggHatch# reveal of pet " + pet + " ends",
+                                         "Fake server: pet " + pet + " in the primary slot"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: egg 80706 given as pet 9999"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#EggHatch# egg 80706 hatched for the player"), 1u);
+  EXPECT_EQ(log.Count("#EggHatch# stage window closed"), 1u) << "the hatch keeps the stage window open until the reveal ends";
+  for (size_t i = start; i < lines.size(); ++i)
+    for (const char* fault : {"Cannot hatch Egg", "Fake server: no egg", "no hatch template", "input script: no active button"})
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}
+
+// The grow-up machine (1820-1890 s): with the baby dinosaur as first pet the machine's button
+// offers the grown dinosaur (pet 9998, level 5; the baby is below global "71632"); choosing it
+// switches it in ("ps"), it walks into the machine and dances, the confirmation's button sends
+// "apa", and after the change the new animal walks out.
+TEST_F(SessionRun, GrowsTheGrownDinosaurUpIntoAnAnimalAtTheMachine) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "#EggHatch# stage window closed");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const size_t start = at;
+  const std::vector<std::string> road = {"#GrowUp# button shown: scale 0.002287111 over 0.25 s",
+                                         "Fake server: pet 9998 in the primary slot",
+                                         "#GrowUp# pet 9998 walks in",
+                                         "#GrowUp# the pet is inside and dances",
+                                         "Fake server: pet 9998 turned into animal 102",
+                                         "#GrowUp# pet 9998 grows up",
+                                         "#GrowUp# the new animal walks out"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: dinosaur 214 of level 5 given as pet 9998"), 1u) << log.Dump();
+  for (size_t i = start; i < lines.size(); ++i)
+    for (const char* fault : {"#GrowUp# failure popup queued", "never became the first active pet", "#GrowUp# the pet walks out",
+                              "Fake server: no pet", "input script: no active button"})
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -985,13 +1048,14 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 16u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 18u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
          "level at 980 s, for the lagoon at 1050 s, for the step yard "
-         "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s and for the step yard again at 1470 s";
+         "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s, for the step yard again at 1470 s, "
+         "for the dinosaur level's egg hatch at 1750 s and for its grow-up machine at 1820 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -1063,11 +1127,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 29u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 30u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent and in the Meadow after the pet's perch in the den\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den and in the dinosaur level for the egg hatch\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();

@@ -48,6 +48,8 @@ namespace {
 
 constexpr size_t kAvatarReplyFields = 14;
 constexpr int32_t kFirstGivenInvId = 9999;
+// Pets given at log-in take ids from 9999 down to above this floor; later pets count up from 1.
+constexpr int32_t kGivenPetInvIdFloor = 9000;
 // The share of an item's cost a recycle gives back (the log-in answer's "recyclePercentage").
 constexpr double kRecycleShare = 0.3;
 
@@ -84,9 +86,10 @@ std::vector<std::string> FakeServerPetBuy(const std::vector<std::string>& params
                   (params.size() > 1 ? params[1] : std::string("no pet def")));
     return {"pb", "1", "0"};
   }
+  // The next pet id, the pets given at log-in left out.
   int32_t invId = 1;
   for (const auto& owned : me->Pets())
-    if (owned && owned->invId >= invId) invId = owned->invId + 1;
+    if (owned && owned->invId >= invId && owned->invId < kGivenPetInvIdFloor) invId = owned->invId + 1;
   int32_t extra = 0;
   if (!Invariant::TryParseInt32(params[11], extra)) extra = 0;
   // The record as the pet replies read it: item fields, name, date, colours, eyes, pattern, the
@@ -774,7 +777,13 @@ int32_t FakeServerManager::NextInventoryId(InventoryType kind) {
   if (kind == InventoryType::AvatarAccessory) return next(me->avatarAccessories());
   if (kind == InventoryType::DenAccessory) return next(me->denAccessories());
   if (kind == InventoryType::Avatar) return next(me->AvatarList());
-  if (kind == InventoryType::Pet) return next(me->Pets());
+  if (kind == InventoryType::Pet) {
+    // The pets given at log-in (numbered down from 9999) are left out.
+    int32_t highest = 0;
+    for (const auto& pet : me->Pets())
+      if (pet && pet->invId > highest && pet->invId < kGivenPetInvIdFloor) highest = pet->invId;
+    return highest + 1;
+  }
   return 0;
 }
 
