@@ -115,6 +115,54 @@ Json ObjectBlob(const BundleRecord& r, const char* what, std::string& error) {
   return j;
 }
 
+template <typename Placeholder>
+bool ReadControllerClips(const BundleRecord& r, Placeholder& placeholder, std::string& error) {
+  const Json doc = Json::parse(r.blob, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("clips")) return true;
+  const Json& clips = doc.at("clips");
+  const auto number = [](const Json& j, const char* key, double& out) {
+    if (!j.contains(key)) return true;
+    if (!j.at(key).is_number() || !std::isfinite(j.at(key).get<double>()) || j.at(key).get<double>() < 0) return false;
+    out = j.at(key).get<double>();
+    return true;
+  };
+  const std::string where = "controller \"" + r.name + "\": ";
+  if (!clips.is_array()) {
+    error = where + "\"clips\" is not a list";
+    return false;
+  }
+  for (const Json& c : clips) {
+    const std::string clipName = c.is_object() && c.contains("name") && c.at("name").is_string() ? c.at("name").get<std::string>() : "";
+    double length = 0;
+    if (clipName.empty() || !number(c, "length", length)) {
+      error = where + "a clip has no name or a length that is no number of 0 or more";
+      return false;
+    }
+    AnimationClipPtr clip = placeholder(clipName);
+    clip->SetLength(static_cast<float>(length));
+    clip->loopTime = c.contains("loop") && c.at("loop").is_boolean() && c.at("loop").get<bool>();
+    if (!c.contains("events")) continue;
+    if (!c.at("events").is_array()) {
+      error = where + "the events of clip \"" + clipName + "\" are not a list";
+      return false;
+    }
+    for (const Json& e : c.at("events")) {
+      AnimationEvent event;
+      double time = 0;
+      event.functionName = e.is_object() && e.contains("function") && e.at("function").is_string()
+                               ? e.at("function").get<std::string>()
+                               : "";
+      if (event.functionName.empty() || !number(e, "time", time) || time > length) {
+        error = where + "an event of clip \"" + clipName + "\" has no function or a time outside the clip";
+        return false;
+      }
+      event.time = static_cast<float>(time);
+      clip->AddEvent(std::move(event));
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Shader* BundleRecordReader::MakeShader(const BundleRecord& r, const std::string& name, std::string& error) {
@@ -287,6 +335,9 @@ AnimatorControllerAsset* BundleRecordReader::MakeAnimatorController(const Bundle
       it = placeholders.emplace(std::string(clipName), std::make_shared<AnimationClip>(std::string(clipName))).first;
     return it->second;
   };
+  // A controller may give its clips a length, a loop setting and events: "clips": [{"name",
+  // "length", "loop", "events": [{"time", "function"}]}]. Such a clip has no curves.
+  if (!ReadControllerClips(r, placeholder, error)) return nullptr;
   auto controller = AnimatorController::FromJson(r.blob, placeholder, error, &warnings);
   for (const std::string& w : warnings) Debug::LogWarning("AssetBundle: '" + r.name + "': " + w);
   if (!controller) return nullptr;

@@ -72,3 +72,5 @@ void MachineWindows::OpenGiftCalendar(ZudareziveraGiftCalendar* calendar) {
 KVRTWindow* MachineWindows::GiftPopup() {
   return KVRTWindowManager::GetWindow<UI_Popup_Gift>(UI_Popup_Gift::_windowId);
 }
+
+KVRTWindow* MachineWindows::EggHatchingStageWindow() { return UI_Window_EggHatchingStage::instance(); }

@@ -1,9 +1,11 @@
 // The dinosaur level on the client's main scene against the fake server: the player holds a
 // galaxy egg (setting "fakeServerEggs"); on the level's load a second player hatches an egg
 // ("Network.prh", setting "fakeServerRoomHatch"), which shows at once on the stage's nearest spot.
-// The stage window's hatch offers the egg, the confirmation's "yes" sends "peh", the fake server
-// hatches it, the local egg shows on the next free spot a second later under the reveal camera,
-// and at the end of the timeline the certificate opens and "ps" makes the new pet active.
+// The stage's button opens the stage window, whose hatch button offers the egg; the chooser's tile
+// asks, the confirmation's "yes" sends "peh", the fake server hatches it, the local egg shows on
+// the stage's nearest free spot a second later under the reveal camera while the stage window
+// stays open, and at the end of the timeline the certificate opens, the window closes and "ps"
+// makes the new pet active.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/VirtualCamera.h"
 #include "engine/WidgetKitInput.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
@@ -78,13 +81,16 @@ TEST_F(EggHatchRunTest, APlayersEggHatchesBesideAnotherPlayersAndEndsWithTheCert
   EXPECT_EQ(spots[0]->transform()->childCount(), 1) << "the other player's egg shows at once\n" << t_.log().Dump();
   EXPECT_FALSE(stage->revealing());
 
-  stage->BtnClicked_ViewStage();
-  stage->HatchEgg();
+  ASSERT_TRUE(Press("btn_ViewStage")) << "the stage's in-world button\n" << t_.log().Dump();
+  Seconds(3);
+  ASSERT_NE(UI_Window_EggHatchingStage::instance(), nullptr) << t_.log().Dump();
+  ASSERT_TRUE(Press("btn_HatchEgg")) << "the stage window's hatch button\n" << t_.log().Dump();
+  Seconds(3);
   ASSERT_TRUE(UI_Window_ChooseItem::hasInstance) << t_.log().Dump();
   ASSERT_EQ(UI_Window_ChooseItem::openedItems.size(), 1u);
   const int32_t eggInvId = UI_Window_ChooseItem::openedItems[0]->invId;
-  UI_Window_ChooseItem::onChosen(UI_Window_ChooseItem::openedItems[0]);
-  Seconds(1.5);
+  ASSERT_TRUE(Press("ChooseItemTile")) << t_.log().Dump();
+  Seconds(2);
   ASSERT_TRUE(Press("btn_yes")) << "the confirmation popup\n" << t_.log().Dump();
   Seconds(0.5);
   EXPECT_TRUE(stage->revealing()) << t_.log().Dump();
@@ -92,15 +98,21 @@ TEST_F(EggHatchRunTest, APlayersEggHatchesBesideAnotherPlayersAndEndsWithTheCert
   const auto me = UserInfo::Me::User();
   ASSERT_NE(me, nullptr);
   EXPECT_EQ(me->GetPetWithInvId(eggInvId, false), nullptr) << "the egg became the pet";
+  EXPECT_NE(UI_Window_EggHatchingStage::instance(), nullptr) << "the hatch keeps the stage window open";
+  // The other player's egg has gone by now (its 4-s timeline), so the local egg takes the
+  // nearest spot again, the one the reveal camera looks at.
+  const Engine::Transform* localSpot = stage->cameraViewLocalHatch->lookAt.get();
+  ASSERT_EQ(localSpot, spots[0]->transform()) << t_.log().Dump();
   Seconds(1);
-  EXPECT_EQ(spots[1]->transform()->childCount(), 1) << "the local egg takes the next free spot\n" << t_.log().Dump();
+  EXPECT_EQ(localSpot->childCount(), 1) << "the local egg shows a second later\n" << t_.log().Dump();
   Seconds(4);
   EXPECT_FALSE(stage->revealing());
+  EXPECT_FALSE(UI_Window_EggHatchingStage::IsOpen()) << "closed at the reveal's end";
   ASSERT_EQ(UI_Popup_PetAdoption::Openings().size(), 1u) << t_.log().Dump();
   const int32_t petInvId = UI_Popup_PetAdoption::Openings()[0].pet->invId;
   EXPECT_NE(me->GetPetWithInvId(petInvId, false), nullptr);
   Seconds(1);
-  EXPECT_EQ(spots[1]->transform()->childCount(), 0);
+  EXPECT_EQ(localSpot->childCount(), 0);
 
   const std::vector<std::string> road = {"Fake server: egg 80706 given as pet",
                                          "#Room# LoadLevel 1433",

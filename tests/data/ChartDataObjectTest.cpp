@@ -128,7 +128,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                                                      "93169", "78319", "90741", "60086", "57758",
                                                                      "69950", "77010", "77011", "98002", "81196", "21811", "34426", "29595", "37702", "35598", "97232",
                                                                      "78072", "84744", "76623", "43030", "30380",
-                                                                     "49279", "49228", "49255", "49254", "52754", "78074", "76247"}));
+                                                                     "49279", "49228", "49255", "49254", "52754", "78074", "76247", "71632"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
                                       "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
@@ -156,7 +156,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                       "ColorCloud_ActivationDistance", "ColorCloud_SequenceSeconds",
                                       "ColorCloud_PaintDelaySeconds", "ColorCloud_OthersColorDelaySeconds",
                                       "PaintSeedTreeHarvestAmount", "AirdropWindowMinutes",
-                                      "IceCavernCountdownSpan"}));
+                                      "IceCavernCountdownSpan", "PetToAvatarMinimumLevel"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
   EXPECT_EQ(ErrorChartData::GetRandomDef(), nullptr);

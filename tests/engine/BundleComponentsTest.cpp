@@ -1,7 +1,11 @@
-// Engine components, shaders, materials, controllers, timelines and navigation sources read from
-// bundle files made by scripts/make_bundle.py (tests/engine/bundles/components and the sample
-// level "Sandbox").
+// Engine components, shaders, materials, controllers (with their clips' events), timelines and
+// navigation sources read from bundle files made by scripts/make_bundle.py
+// (tests/engine/bundles/components and clips, and the sample level "Sandbox").
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
@@ -16,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/LineRenderer.h"
+#include "engine/MessageHandlers.h"
 #include "engine/NavMesh.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/PlayableDirector.h"
@@ -40,7 +45,61 @@ GameObject* Child(GameObject* root, std::string_view name) {
   return nullptr;
 }
 
+// Writes the animation events it is sent, by name.
+class EventLog : public Behaviour {
+  KVRT_TYPE(EventLog, Behaviour, "Tests.EventLog")
+
+ public:
+  EventLog() = default;
+  EventLog(const EventLog& other) = default;
+  std::vector<std::string> heard;
+};
+
+const bool gEventLogHandlers = [] {
+  for (const char* name : {"OnSpinStart", "OnSpinEnd", "OnSway"})
+    MessageHandlers::Register<EventLog>(name, [name](EventLog& e, const MessageArgument&) { e.heard.emplace_back(name); });
+  return true;
+}();
+
 }  // namespace
+
+TEST(BundleComponentsTest, AControllersClipsBringTheirLengthLoopAndEventsAndAFaultyListRefusesIt) {
+  TestRuntime t;
+  AssetBundle* bundle = AssetBundle::LoadFromFile(TestSupport::TestBundlePath("clips.bundle"));
+  ASSERT_NE(bundle, nullptr) << t.log().Dump();
+  auto* source = bundle->LoadAsset<GameObject>("assets/bundledassets/test/clips/dancer.prefab");
+  ASSERT_NE(source, nullptr) << t.log().Dump();
+  GameObject* dancer = GameObject::Instantiate(*source);
+  auto* log = dancer->AddComponent<EventLog>();
+  auto* animator = dancer->GetComponent<Animator>();
+  ASSERT_NE(animator, nullptr);
+  t.Frames(2);
+  EXPECT_TRUE(log->heard.empty()) << "resting";
+  animator->SetTrigger("Go");
+  t.Frames(33);  // the spin's first half: past 0.25 s
+  EXPECT_EQ(log->heard, (std::vector<std::string>{"OnSpinStart"}));
+  t.Frames(30);  // past 0.75 s
+  EXPECT_EQ(log->heard, (std::vector<std::string>{"OnSpinStart", "OnSpinEnd"}));
+  t.Frames(90);  // the spin ends after 1 s; the looping sway (0.5 s) ends a loop at each 0.5 s
+  ASSERT_GE(log->heard.size(), 3u);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Sway"));
+  EXPECT_EQ(log->heard[2], "OnSway");
+  EXPECT_GE(std::count(log->heard.begin(), log->heard.end(), "OnSway"), 2) << "once per loop";
+
+  struct Refused {
+    const char* record;
+    const char* fault;
+  };
+  for (const Refused& r : {Refused{"notalist", "\"clips\" is not a list"},
+                           Refused{"negative", "a clip has no name or a length that is no number of 0 or more"},
+                           Refused{"unnamed", "a clip has no name or a length that is no number of 0 or more"},
+                           Refused{"late", "has no function or a time outside the clip"},
+                           Refused{"nameless", "has no function or a time outside the clip"}}) {
+    const std::string name = std::string("assets/bundledassets/test/clips/") + r.record + ".controller";
+    EXPECT_EQ(bundle->LoadAsset(name), nullptr) << r.record;
+    EXPECT_TRUE(t.log().Contains(r.fault)) << r.record << "\n" << t.log().Dump();
+  }
+}
 
 TEST(BundleComponentsTest, EveryComponentReadsItsFieldsFromATemplate) {
   TestRuntime t;

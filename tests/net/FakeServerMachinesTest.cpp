@@ -1,7 +1,9 @@
 // The offline fake server's pet machines: "apa" turns a held pet of the named def into the
 // animal of its setting and refuses any other, "patr" redeems a held den item into the pet of its
 // setting and refuses an unknown one, and neither is answered while its setting is unset; the
-// room adoption setting pushes another player's adoption ("pamu") on each load of its level only.
+// room adoption setting pushes another player's adoption ("pamu") on each load of its level only;
+// the eggs and the grown dinosaur given at log-in take ids from 9999 down, apart from the pets
+// the player gets later.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -162,6 +164,85 @@ TEST_F(FakeServerBadRoomAdoptionTest, ASettingWithoutThePetDefPushesNothing) {
 TEST_F(FakeServerMachinesUnsetTest, WithoutTheSettingsNeitherIsAnswered) {
   EXPECT_TRUE(Ask("apa", {"5", "600"}).empty());
   EXPECT_TRUE(Ask("patr", {"9"}).empty());
+}
+
+// The pets given at log-in for the egg and dinosaur settings: (inventory id, def id, level) each.
+struct GivenPet {
+  int32_t invId;
+  std::string defId;
+  int32_t level;
+  bool operator==(const GivenPet&) const = default;
+};
+
+struct GivenPets {
+  std::vector<GivenPet> pets;
+  size_t complaints = 0;
+  Fields redeemed;  // the head of the "patr" reply for a token after the log-in gifts
+};
+
+GivenPets GiveAtLogIn(const std::string& eggs, const std::string& dino) {
+  Engine::RuntimeOptions options;
+  options.settings = {{"fakeServerEggs", eggs}, {"fakeServerDinoPet", dino}, {"fakeServerAdoptPet", "700"}};
+  TestSupport::NetHarness net(false, 0.25, TestSupport::NetHarness::Server::Live, std::move(options));
+  LoadingManager::SetQueueMessages(false);
+  net.network().SetServerMode(ServerMode::FakeServer);
+  auto* chart = Engine::GameObject::Create("pets")->AddComponent<PetChartData>();
+  chart->SetInstance();
+  const std::pair<const char*, const char*> defs[] = {
+      {"700", ""}, {"800", R"({"hatchable":true})"}, {"650", R"({"isDino":true})"}};
+  for (const auto& [id, logic] : defs) {
+    auto def = std::make_shared<AvatarDef>();
+    def->defID = id;
+    if (*logic) def->LoadLogic(logic);
+    chart->CacheDef(def);
+  }
+  auto me = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
+  UserInfo::Me::SetUser(me);
+  auto bought = std::make_shared<PetInfo>(1);
+  bought->setDefID("700");
+  me->AddPet(bought);
+  auto token = std::make_shared<DenAccessoryInfo>();
+  token->invId = 9;
+  me->AddDenAccessory(token);
+  FakeServerManager::GiveEggs();
+  GivenPets given;
+  for (const auto& pet : me->Pets())
+    if (pet && pet->invId != 1) given.pets.push_back({pet->invId, pet->def ? pet->def->defID : "", pet->level()});
+  given.complaints = net.t().log().Count("Fake server: fakeServerDinoPet wants <dinosaur pet def>:<level of 1 or more>");
+  Fields reply;
+  Xt::XtRouter::FindRoute("patr");
+  Xt::XtRouter::AddRoute("patr", "Test", [&reply](const Xt::XtRouter::FieldsPtr& f) { reply = *f; }, &Xt::ShouldQueue::Never);
+  net.fakeServer().MakeRequest("patr", {"9"}, true, false, false);
+  net.t().Frames(1);
+  net.fakeServer().MUpdate();
+  given.redeemed = Fields(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(5, reply.size())));
+  UserInfo::Me::SetUser(nullptr);
+  UserInfo::Clear();
+  return given;
+}
+
+TEST(FakeServerGivenPetsTest, EggsAndAGrownDinosaurComeAtLogInWithoutShiftingTheLaterPets) {
+  struct Case {
+    const char* eggs;
+    const char* dino;
+    std::vector<GivenPet> pets;
+    size_t complaints;
+  };
+  const Case cases[] = {
+      {"800", "650:12", {{9999, "800", 0}, {9998, "650", 12}}, 0},
+      {"", "650:3", {{9999, "650", 3}}, 0},
+      {"800", "", {{9999, "800", 0}}, 0},
+      {"800", "700:12", {{9999, "800", 0}}, 1},  // no dinosaur
+      {"800", "650:0", {{9999, "800", 0}}, 1},
+      {"800", "650", {{9999, "800", 0}}, 1},
+      {"800", "650:x", {{9999, "800", 0}}, 1},
+  };
+  for (const Case& c : cases) {
+    const GivenPets given = GiveAtLogIn(c.eggs, c.dino);
+    EXPECT_EQ(given.pets, c.pets) << c.eggs << " / " << c.dino;
+    EXPECT_EQ(given.complaints, c.complaints) << c.dino;
+    EXPECT_EQ(given.redeemed, (Fields{"patr", "-1", "1", "700", "2"})) << "the next pet after the bought one";
+  }
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // ("<level def id>:<egg def id>:<pet def id>") makes a second player hatch an egg on each load of
 // that level ("prh"). The pet machines' requests: "apa" converts a held pet into an animal of def
 // "fakeServerConvertAnimal", "patr" redeems a held den item into a pet of def "fakeServerAdoptPet";
-// "fakeServerAdoptionToken" gives one den item of its def at log-in to redeem.
+// "fakeServerAdoptionToken" gives one den item of its def at log-in to redeem; "fakeServerDinoPet"
+// gives a grown dinosaur at log-in to convert.
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@
 #include "util/InvariantNumber.h"
 
 namespace {
+
+// Pets given at log-in are numbered down from here, apart from the pets the player gets later.
+constexpr int32_t kFirstGivenPetInvId = 9999;
 
 std::vector<std::string> Split(const std::string& text) {
   std::vector<std::string> parts;
@@ -65,13 +69,36 @@ void GiveFakeAdoptionToken(const std::shared_ptr<UserInfo>& me) {
   Dbg::Log("Fake server: adoption token " + defId + " given as den item " + Invariant::ToString(kAdoptionTokenInvId));
 }
 
+// "fakeServerDinoPet" ("<pet def id>:<level>"): a grown dinosaur of that def and level, under
+// the next inventory id given at log-in.
+void GiveFakeDinoPet(const std::shared_ptr<UserInfo>& me, int32_t invId) {
+  const std::string setting = Engine::BuildSettings::GetString(FakeServerManager::DinoPetSetting, "");
+  if (setting.empty() || !me) return;
+  const std::vector<std::string> parts = Split(setting);
+  int32_t level = 0;
+  const auto def = parts.size() == 2 ? PetChartData::GetDefWithDefID(parts[0], false) : nullptr;
+  if (!def || !def->isDino() || !Invariant::TryParseInt32(parts[1], level) || level < 1) {
+    Dbg::LogError("Fake server: " + std::string(FakeServerManager::DinoPetSetting) +
+                  " wants <dinosaur pet def>:<level of 1 or more>, not " + setting);
+    return;
+  }
+  auto pet = PetInfo::CreateDefault(def);
+  if (!pet) return;
+  pet->invId = invId;
+  pet->stats.level = level;
+  pet->stats.tier = PetInfo::Stats::DetermineTier(level);
+  me->AddPet(pet);
+  Dbg::Log("Fake server: dinosaur " + parts[0] + " of level " + parts[1] + " given as pet " + Invariant::ToString(invId));
+}
+
 }  // namespace
 
 void FakeServerManager::GiveEggs() {
   const std::string setting = Engine::BuildSettings::GetString(EggsSetting, "");
   const auto me = UserInfo::Me::User();
   GiveFakeAdoptionToken(me);
-  if (setting.empty() || !me) return;
+  if (!me) return;
+  int32_t givenId = kFirstGivenPetInvId;
   for (const std::string& defId : Split(setting)) {
     const auto def = PetChartData::GetDefWithDefID(defId, false);
     if (!def || !PetChartData::IsHatchable(def.get())) {
@@ -80,10 +107,11 @@ void FakeServerManager::GiveEggs() {
     }
     auto egg = PetInfo::CreateDefault(def);
     if (!egg) continue;
-    egg->invId = NextInventoryId(InventoryType::Pet);
+    egg->invId = givenId--;
     me->AddPet(egg);
     Dbg::Log("Fake server: egg " + defId + " given as pet " + Invariant::ToString(egg->invId));
   }
+  GiveFakeDinoPet(me, givenId);
 }
 
 void FakeServerManager::HatchEgg(const std::string& invIdText, const std::string& eggDefId) {

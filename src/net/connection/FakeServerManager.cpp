@@ -50,6 +50,8 @@ namespace {
 
 constexpr size_t kAvatarReplyFields = 14;
 constexpr int32_t kFirstGivenInvId = 9999;
+// Pets given at log-in take ids from 9999 down to above this floor; later pets count up from 1.
+constexpr int32_t kGivenPetInvIdFloor = 9000;
 // The share of an item's cost a recycle gives back (the log-in answer's "recyclePercentage").
 constexpr double kRecycleShare = 0.3;
 
@@ -779,7 +781,9 @@ int32_t FakeServerManager::NextInventoryId(InventoryType kind) {
   if (kind == InventoryType::AvatarAccessory) return next(me->avatarAccessories(), kNoCeiling);
   if (kind == InventoryType::DenAccessory) return next(me->denAccessories(), kNoCeiling);
   if (kind == InventoryType::Avatar) return next(me->AvatarList(), kNoCeiling);
-  if (kind == InventoryType::Pet) return next(me->Pets(), PrizePalPetInvId);
+  // The pets given at log-in (numbered down from 9999, the prize pal among them) are left out.
+  static_assert(PrizePalPetInvId >= kGivenPetInvIdFloor);
+  if (kind == InventoryType::Pet) return next(me->Pets(), kGivenPetInvIdFloor);
   return 0;
 }
 

@@ -292,7 +292,10 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // egg of each def at log-in; "peh" hatches a held egg into a pet of def "fakeServerHatchPet"
   // (the egg's own when unset); "fakeServerRoomHatch" ("<level def id>:<egg def id>:<pet def
   // id>") makes a second player hatch an egg ("prh") on each load of that level.
+  // "fakeServerDinoPet" ("<pet def id>:<level>") gives a grown dinosaur at log-in. Pets given at
+  // log-in are numbered down from 9999, apart from the pets the player gets later (from 1 on).
   static constexpr const char* EggsSetting = "fakeServerEggs";
+  static constexpr const char* DinoPetSetting = "fakeServerDinoPet";
   static constexpr const char* HatchPetSetting = "fakeServerHatchPet";
   static constexpr const char* RoomHatchSetting = "fakeServerRoomHatch";
   static void GiveEggs();

@@ -21,6 +21,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "engine/WidgetKit.h"
 #include "model/AvatarInfo.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
@@ -34,6 +35,7 @@
 #include "ui/framework/IHud.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/TweenAnimator.h"
+#include "util/InvariantNumber.h"
 #include "world/levels/LocalAvatarDistanceCheck.h"
 #include "world/machines/MachineWindows.h"
 // The machine walks the local avatar and its pet (actors sit above the world).
@@ -169,6 +171,14 @@ void DinoConversionMachine::MStart() {
   _instance = this;
   _distanceScript = gameObject()->AddComponent<LocalAvatarDistanceCheck>();
   _distanceScript->distanceToCheck = kSensorDistance;
+  // The use button's press asks for a pet.
+  if (Engine::GameObject* group = groupButton.get())
+    if (auto* button = group->GetComponentInChildren<Engine::UIButton>(true)) {
+      const Engine::Ref<DinoConversionMachine> self(this);
+      button->onClick.Add([self] {
+        if (self) self->BtnClicked_GrowUpMachine();
+      });
+    }
 }
 
 void DinoConversionMachine::MUpdate() {
@@ -193,6 +203,9 @@ void DinoConversionMachine::MUpdate() {
 }
 
 void DinoConversionMachine::ScaleButton(bool show) {
+  if (show && !_buttonShowing)
+    Dbg::Log("#GrowUp# button shown: scale " + Invariant::ToString(_buttonMaxSize.x) + " over " +
+             Invariant::ToString(buttonShowTime) + " s");
   _buttonShowing = show;
   Engine::GameObject* button = groupButton.get();
   if (!button) return;
@@ -305,6 +318,7 @@ void DinoConversionMachine::OnPetSwitched(PetSwitchMessage&) {
 void DinoConversionMachine::AssignLocalPetAndEnter() {
   KVRTWindowManager::CloseAll(false, nullptr);
   AssignPet(FirstActivePet());
+  if (const auto first = FirstActivePetInfo()) Dbg::Log("#GrowUp# pet " + std::to_string(first->invId) + " walks in");
   Open(nullptr);
   ScaleButton(false);
   StartEnterRoutine();
@@ -333,6 +347,7 @@ void DinoConversionMachine::StartEnterRoutine() {
                                     return;
                                   }
                                   if (self->_confirmShown) return;
+                                  Dbg::Log("#GrowUp# the pet is inside and dances");
                                   if (inside) inside->PlayAnim("Action_Dance", false);
                                   self->ShowConfirmPopup();
                                 });
@@ -386,6 +401,7 @@ void DinoConversionMachine::OnServerResponse(PetToAvatarMessage& message) {
     if (message.avatarInfo) me->AddAvatar(message.avatarInfo);
   }
   _chosenPet = nullptr;
+  Dbg::Log("#GrowUp# pet " + std::to_string(message.petInvId) + " grows up");
   Convert(message.petInvId);
 }
 
@@ -485,8 +501,11 @@ void DinoConversionMachine::WaitUntilAvatarTransformed() {
         return !self || !mover || mover->State() != ActorMoverState::Slide;
       },
       [self] {
+        // An avatar that was not rebuilt during the change leaves the Slide state only as it
+        // walks out: it is not put back inside then.
         Avatar_Local* avatar = Avatar_Local::instance();
-        if (self && avatar) ParentToAttachPoint(avatar->Mover(), self->animatedAttachPoint.get(), 180.0f);
+        if (!self || !avatar || !self->isConverting || self->_justTransformed) return;
+        ParentToAttachPoint(avatar->Mover(), self->animatedAttachPoint.get(), 180.0f);
       });
 }
 
@@ -514,6 +533,8 @@ void DinoConversionMachine::ExitMachine(Actor_Mover_World* mover) {
                             if (Engine::Animator* a = self->animator.get()) a->SetTrigger("Close");
                             PlayAt(self->audioDoorClose, self->transform()->position());
                             if (w) w->PlayAnim(self->_justTransformed ? "Action_Dance" : "World_Idle", true);
+                            Dbg::Log(self->_justTransformed ? "#GrowUp# the new animal walks out"
+                                                            : "#GrowUp# the pet walks out");
                             self->_justTransformed = false;
                             self->isConverting = false;
                             SlideHud(true);

@@ -19,6 +19,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/VirtualCamera.h"
+#include "engine/WidgetKit.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -88,6 +89,14 @@ DinoEggHatchingStage::~DinoEggHatchingStage() {
 
 void DinoEggHatchingStage::MStart() {
   ManagedBehaviour::MStart();
+  // The in-world interface's button views the stage.
+  if (Engine::GameObject* ui = groupUI.get(); ui && !listening_)
+    if (auto* button = ui->GetComponentInChildren<Engine::UIButton>(true)) {
+      const Engine::Ref<DinoEggHatchingStage> self(this);
+      button->onClick.Add([self] {
+        if (self) self->BtnClicked_ViewStage();
+      });
+    }
   if (!listening_) {
     CoreMessageManager::AddListener(NetworkEventID::OnPetEggHatch, this, &DinoEggHatchingStage::OnHatchReply);
     CoreMessageManager::AddListener(NetworkEventID::OnPetRoomEggHatch, this, &DinoEggHatchingStage::OnRoomHatch);
@@ -227,7 +236,7 @@ void DinoEggHatchingStage::OnHatchReply(PetEggHatchMessage& message) {
   }
   const auto me = UserInfo::Me::User();
   if (me && _pendingEgg) me->RemovePet(_pendingEgg->invId);
-  KVRTWindowManager::CloseAll(false, nullptr);
+  KVRTWindowManager::CloseAll(false, MachineWindows::EggHatchingStageWindow());
   if (me && message.petInfo) me->AddPet(message.petInfo, false, true);
   Dbg::Log("#EggHatch# egg " + message.eggDefId + " hatched for the player");
   SpawnEgg(message.eggDefId, message.petInfo, true, _lastHatchRequestForSecondaryPet);

@@ -58,4 +58,7 @@ struct MachineWindows {
   static bool GiftCalendarExists();
   static void OpenGiftCalendar(ZudareziveraGiftCalendar* calendar);
   static KVRTWindow* GiftPopup();
+
+  // Egg hatching stage: the stage window, none while it is not loaded.
+  static KVRTWindow* EggHatchingStageWindow();
 };

@@ -1,7 +1,9 @@
-// The item chooser and the grow-up confirmation on a live window manager: the chooser's pages of
-// six tiles with their counter and page buttons, a tile's press handing its record to the caller,
-// the close action on closing, and a closing while the window loads; the confirmation's confirm
-// button answering once without cancelling, and any other close cancelling.
+// The item chooser, the grow-up confirmation and the egg hatching stage window on a live window
+// manager: the chooser's pages of six tiles with their counter and page buttons, a tile's press
+// handing its record to the caller, the close action on closing, and a closing while the window
+// loads; the confirmation's confirm button answering once without cancelling, and any other close
+// cancelling; the stage window's content and ledger button following the stage's reveal and the
+// ledger window, its hatch button asking the stage, and its close closing the ledger.
 #include "ui/inventory/UI_Window_ChooseItem.h"
 
 #include <memory>
@@ -13,7 +15,11 @@
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "model/InventoryItemInfo.h"
+#include "engine/VirtualCamera.h"
+#include "ui/customize/UI_Window_EggHatchingStage.h"
 #include "ui/customize/UI_Window_GrowUpConfirm.h"
+#include "ui/stores/UI_Window_ItemHighlight.h"
+#include "world/machines/DinoEggHatchingStage.h"
 #include "ui/framework/KVRTWindowManager.h"
 
 namespace {
@@ -50,12 +56,24 @@ class ChooserWindowTest : public uitest::WindowTest {
     UI_Window_GrowUpConfirm* confirm = AddTemplate<UI_Window_GrowUpConfirm>(UI_Window_GrowUpConfirm::_windowId);
     confirm->buttonConfirm = ChooserButton("btn_growup", confirm->gameObject());
     confirm->buttonClose = ChooserButton("btn_close", confirm->gameObject());
+
+    UI_Window_EggHatchingStage* stageWindow = AddTemplate<UI_Window_EggHatchingStage>(UI_Window_EggHatchingStage::_windowId);
+    GameObject* content = ChooserChild("Content", stageWindow->gameObject());
+    stageWindow->_depthTransform = content->transform();
+    stageWindow->buttonHatch = ChooserButton("btn_HatchEgg", content);
+    stageWindow->groupLedger = ChooserChild("Ledger", content);
+    stageWindow->buttonLedger = ChooserButton("btn_Ledger", stageWindow->groupLedger.get());
+    AddTemplate<uitest::ProbeWindow>(UI_Window_EggHatchingStage::kLedgerWindowId);
+    UI_Window_ItemHighlight::Opened().clear();
   }
   void TearDown() override {
     UI_Window_ChooseItem::CloseWindow();
     UI_Window_GrowUpConfirm::CloseWindow();
+    UI_Window_EggHatchingStage::CloseWindow();
     t.Frames(4);
     UI_Window_GrowUpConfirm::Reset();
+    UI_Window_EggHatchingStage::Reset();
+    UI_Window_ItemHighlight::Opened().clear();
   }
   static Items Numbered(int count) {
     Items items;
@@ -189,6 +207,74 @@ TEST_F(ChooserWindowTest, TheGrowUpConfirmWithoutAConfirmActionStaysOpen) {
   EXPECT_EQ(UI_Window_GrowUpConfirm::instance(), window);
   EXPECT_FALSE(window->confirmed());
   EXPECT_EQ(*cancels, 0);
+}
+
+TEST_F(ChooserWindowTest, TheEggStageWindowFollowsTheRevealAndTheLedgerAndAsksTheStageForEggs) {
+  GameObject* stageObject = GameObject::Create("HatchingStage");
+  auto* stage = stageObject->AddComponent<DinoEggHatchingStage>();
+  stage->cameraViewLocalHatch = ChooserChild("RevealCamera", stageObject)->AddComponent<Engine::VirtualCamera>();
+  t.Frames(2);  // the stage starts: its reveal camera off
+  UI_Window_EggHatchingStage::OpenWindow(stage);
+  EXPECT_TRUE(UI_Window_EggHatchingStage::IsOpen()) << "open while it loads";
+  t.Frames(4);
+  UI_Window_EggHatchingStage* window = UI_Window_EggHatchingStage::instance();
+  ASSERT_NE(window, nullptr) << t.log().Dump();
+  EXPECT_EQ(window->stage(), stage);
+  GameObject* content = window->_depthTransform->gameObject();
+  GameObject* ledger = window->groupLedger.get();
+
+  struct Step {
+    const char* what;
+    bool revealing, ledgerOpen;
+    bool contentShown, ledgerShown;
+  };
+  for (const Step& s : {Step{"the stage alone", false, false, true, true},
+                        Step{"a reveal runs", true, false, false, false},
+                        Step{"the ledger is open", false, true, true, false},
+                        Step{"a reveal with the ledger open", true, true, false, false},
+                        Step{"both over", false, false, true, true}}) {
+    stage->cameraViewLocalHatch->SetEnabled(false);
+    t.Frames(1);  // the content shows again, so that its ledger button can be pressed
+    if (s.ledgerOpen && !KVRTWindowManager::GetWindow(UI_Window_EggHatchingStage::kLedgerWindowId)) {
+      ASSERT_TRUE(window->buttonLedger->Click()) << s.what;
+      t.Frames(4);
+    }
+    if (!s.ledgerOpen) KVRTWindowManager::CloseWindow(UI_Window_EggHatchingStage::kLedgerWindowId, false, true);
+    stage->cameraViewLocalHatch->SetEnabled(s.revealing);
+    t.Frames(4);
+    EXPECT_EQ(content->activeSelf(), s.contentShown) << s.what;
+    EXPECT_EQ(ledger->activeSelf(), s.ledgerShown) << s.what;
+  }
+
+  // Without eggs and without an excavator the hatch button explains how to get one.
+  ASSERT_TRUE(window->buttonHatch->Click());
+  EXPECT_EQ(UI_Window_ItemHighlight::Opened(), (std::vector<std::string>{"71661"}));
+  // During a reveal the stage offers nothing.
+  stage->cameraViewLocalHatch->SetEnabled(true);
+  window->BtnClicked_Hatch();
+  EXPECT_EQ(UI_Window_ItemHighlight::Opened().size(), 1u);
+  stage->cameraViewLocalHatch->SetEnabled(false);
+
+  // Closing the window closes an open ledger.
+  ASSERT_TRUE(window->buttonLedger->Click());
+  t.Frames(4);
+  ASSERT_NE(KVRTWindowManager::GetWindow(UI_Window_EggHatchingStage::kLedgerWindowId), nullptr) << t.log().Dump();
+  UI_Window_EggHatchingStage::CloseWindow();
+  t.Frames(30);
+  EXPECT_EQ(UI_Window_EggHatchingStage::instance(), nullptr);
+  EXPECT_FALSE(UI_Window_EggHatchingStage::IsOpen());
+  EXPECT_EQ(KVRTWindowManager::GetWindow(UI_Window_EggHatchingStage::kLedgerWindowId), nullptr) << t.log().Dump();
+}
+
+TEST_F(ChooserWindowTest, AnEggStageWindowWithoutItsStageHidesItsContentAndHatchesNothing) {
+  UI_Window_EggHatchingStage::OpenWindow(nullptr);
+  t.Frames(4);
+  UI_Window_EggHatchingStage* window = UI_Window_EggHatchingStage::instance();
+  ASSERT_NE(window, nullptr) << t.log().Dump();
+  EXPECT_FALSE(window->_depthTransform->gameObject()->activeSelf());
+  EXPECT_FALSE(window->groupLedger->activeSelf());
+  window->BtnClicked_Hatch();
+  EXPECT_TRUE(UI_Window_ItemHighlight::Opened().empty());
 }
 
 }  // namespace

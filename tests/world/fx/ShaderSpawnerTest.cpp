@@ -29,7 +29,7 @@ const std::vector<std::string> kAccessories = {"Hat_Top", "Scarf_Red", "Boots_Sn
                                                "Back_SeedLauncher"};
 const std::vector<std::string> kPets = {"Pet_Hatchable", "Pet_Plain",   "Pet_Rare",      "Pet_NoDate",    "Pet_Textured",
                                         "Pet_BadTexture", "Pet_MeadowPup", "Pet_RiverPup", "Pet_HillPup", "Pet_GalaxyEgg",
-                                        "Pet_PrizePup"};
+                                        "Pet_PrizePup",   "Pet_GrownDino", "Pet_BabyDino"};
 
 class ShaderSpawnerTest : public BundleSession {
  protected:
@@ -82,19 +82,19 @@ class ShaderSpawnerTest : public BundleSession {
 TEST_F(ShaderSpawnerTest, WalksEveryChartSideBySideAndKeepsOnlyTheAnimalModels) {
   ServeSampleBundles();
   GameObject* host = StartSpawner();
-  // 6 accessories, 20 den items, 19 avatars and 11 pets in the sample charts.
+  // 6 accessories, 20 den items, 19 avatars and 13 pets in the sample charts.
   // Half a second a frame, so the loads' waits pass quickly.
-  ASSERT_TRUE(Frames([&] { return Spawned().size() == 56u; }, 0.5)) << Spawned().size();
+  ASSERT_TRUE(Frames([&] { return Spawned().size() == 58u; }, 0.5)) << Spawned().size();
   t_->Frames(30);
   const std::vector<std::string> spawned = Spawned();
-  ASSERT_EQ(spawned.size(), 56u);
+  ASSERT_EQ(spawned.size(), 58u);
   // The four walks start together: each chart's first def before any chart's second.
   EXPECT_EQ(std::vector<std::string>(spawned.begin(), spawned.begin() + 4),
             (std::vector<std::string>{"Hat_Top", "Floor_PetBed", "Avatar_Wolf", "Pet_Hatchable"}));
   EXPECT_EQ(SpawnedOf(kAccessories), kAccessories);
   EXPECT_EQ(SpawnedOf(kPets), kPets);
-  // The 19 avatar and 11 pet models stay; the accessory and den item holders are gone.
-  EXPECT_EQ(ParentsUnder(host), 30);
+  // The 19 avatar and 13 pet models stay; the accessory and den item holders are gone.
+  EXPECT_EQ(ParentsUnder(host), 32);
 }
 
 TEST_F(ShaderSpawnerTest, AStalledModelHoldsOnlyItsOwnWalk) {

@@ -14,6 +14,8 @@
 #include "data/defs/AvatarDef.h"
 #include "data/defs/GlobalDef.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/WidgetKit.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -180,6 +182,18 @@ TEST_F(DinoConversionMachineTest, TheSensorReachesSixAndTheButtonStartsHidden) {
   EXPECT_FLOAT_EQ(machine_->distanceScript()->distanceToCheck, 6.0f);
   EXPECT_EQ(DinoConversionMachine::instance(), machine_);
   EXPECT_FALSE(machine_->buttonShowing());
+}
+
+TEST_F(DinoConversionMachineTest, TheUseButtonsPressAsksForAPet) {
+  GameObject* go = GameObject::Create("machine with button");
+  GameObject* button = GameObject::Create("Button");
+  button->transform()->SetParent(go->transform(), false);
+  auto* widget = button->AddComponent<Engine::UIButton>();
+  auto* machine = go->AddComponent<DinoConversionMachine>();
+  machine->groupButton = button;
+  machine->MStart();
+  ASSERT_TRUE(widget->Click());
+  EXPECT_EQ(UI_Window_ItemHighlight::Opened(), (std::vector<std::string>{"71661"})) << "no pets: how to get one";
 }
 
 }  // namespace
