@@ -52,7 +52,7 @@ TEST_F(GlobalChartDataTest, AnEmptyIntegerCellStopsTheLoadAtThatColumn) {
 // The sample chart is clean: every global reads without an error.
 TEST_F(GlobalChartDataTest, EveryGlobalOfTheSampleChartReads) {
   const std::vector<std::string> ids = GlobalChartData::GetDefIDs();
-  ASSERT_EQ(ids.size(), 79u);
+  ASSERT_EQ(ids.size(), 80u);
   for (const std::string& id : ids) EXPECT_NE(GlobalChartData::GetDefWithDefID(id), nullptr) << id;
   EXPECT_EQ(t_->log().Count("", Engine::LogLevel::Exception), 0u) << t_->log().Dump();
   EXPECT_EQ(Logged("Above exception occured"), 0u) << t_->log().Dump();
