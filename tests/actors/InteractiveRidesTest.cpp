@@ -10,6 +10,7 @@
 
 #include "actors/Actor_Pet.h"
 #include "actors/MoverRig.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/LevelChartData.h"
 #include "data/defs/LevelDef.h"
@@ -237,6 +238,15 @@ TEST_F(InteractiveRidesTest, TheTeleporterShowRunsItsStatesAndCameraAndMovesTheA
   GameObject* target = GameObject::Create("Target");
   target->transform()->SetPositionAndRotation({6, 0, 6}, Engine::Quaternion::Euler(0, 90.4f, 0));
   teleporter->targetPosition = target->transform();
+  // Its ride sound and its effects' sounds: a source starts setting itself up when first played.
+  const auto soundsOf = [](InteractiveTeleporter* owner) {
+    owner->zephraAudio = GameObject::Create("Zephra")->AddComponent<CoreAudioSource>();
+    InteractiveTeleporterEffect sparkle;
+    sparkle.teleportSound = GameObject::Create("Sparkle")->AddComponent<CoreAudioSource>();
+    owner->startEffects = {sparkle};
+    return std::vector<CoreAudioSource*>{owner->zephraAudio.get(), sparkle.teleportSound.get()};
+  };
+  const std::vector<CoreAudioSource*> sounds = soundsOf(teleporter);
   teleporter->MOnEnable();
 
   // Sliding: nothing starts and nothing is sent.
@@ -282,6 +292,17 @@ TEST_F(InteractiveRidesTest, TheTeleporterShowRunsItsStatesAndCameraAndMovesTheA
   EXPECT_NEAR(local->transform()->position().z, 6, 1e-4);
   EXPECT_EQ(local->CurrentTeleporter(), nullptr);
   EXPECT_NEAR(local->Mesh()->OffsetBase()->localScale().x, 1, 1e-4);
+  for (CoreAudioSource* sound : sounds) EXPECT_TRUE(sound->_initialized) << sound->gameObject()->name();
+
+  // Another player's pet riding alone sounds nothing: the sounds are the local player's only.
+  auto* other = GameObject::Create("Pad2")->AddComponent<InteractiveTeleporter>();
+  other->targetPosition = target->transform();
+  const std::vector<CoreAudioSource*> silent = soundsOf(other);
+  other->MOnEnable();
+  other->StartTeleporter(pet);
+  Step({mover}, 200);
+  EXPECT_EQ(pet->Mover()->State(), ActorMoverState::MoveInWorld);
+  for (CoreAudioSource* sound : silent) EXPECT_FALSE(sound->_initialized) << sound->gameObject()->name();
 }
 
 // The gate's button: a click starts the action, whose path carries the avatar (a second click

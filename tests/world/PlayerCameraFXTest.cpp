@@ -14,6 +14,7 @@
 
 #include "core/CorePlatformManager.h"
 #include "core/GlobalSettingsManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/EventID.h"
 #include "core/messaging/MessageManager.h"
@@ -140,10 +141,23 @@ TEST_F(PlayerCameraFXTest, ShowingMovesGradingWithItsFadeInAndBloomOnlyAboveMedi
 TEST_F(PlayerCameraFXTest, RemovingWithFadeWaitsTheStopLengthThenDropsTheCamerasGrading) {
   PlayerCameraFX* camera = Camera();
   camera->currentBundleID = "40001";
-  camera->SetCameraFX(Template(2.5f), false, {}, Engine::Quaternion::identity(), {1, 1, 1});
+  // Its start sound plays when it is shown, its stop sound (after its delay) when it is removed;
+  // a source starts setting itself up when first played.
+  GameObject* fx = Template(2.5f);
+  auto* sounds = fx->GetComponent<PlayerCameraFx_Audio>();
+  CoreAudioSource* start = GameObject::Create("StartSfx")->AddComponent<CoreAudioSource>();
+  CoreAudioSource* stop = GameObject::Create("StopSfx")->AddComponent<CoreAudioSource>();
+  sounds->startSfxList = {{start, 0}};
+  sounds->stopSfxList = {{stop, 0.5f}};
+  camera->SetCameraFX(fx, false, {}, Engine::Quaternion::identity(), {1, 1, 1});
+  t_.Frames(1);
+  EXPECT_TRUE(start->_initialized);
+  EXPECT_FALSE(stop->_initialized);
   Engine::Ref<GameObject> shown = camera->cameraFX();
   auto* drops = shown->transform()->Find("Drops")->gameObject()->GetComponent<Engine::ParticleSystem>();
   camera->RemoveCameraFX(true, "40001");
+  t_.Frames(1);
+  EXPECT_TRUE(stop->_initialized) << "the stop sounds play on a removal with fade";
   EXPECT_TRUE(drops->isStopped() || !drops->isEmitting()) << "emission stops at once";
   Seconds(1.5f);
   EXPECT_TRUE(shown) << "still fading";
