@@ -27,7 +27,11 @@ class UITable final : public Behaviour {
   UITable(const UITable& other) : Behaviour(other) {}
   bool repositionNow = false;   // lay out at the next update
   int32_t repositionCount = 0;  // times the children were laid out again
-  void Reposition() { ++repositionCount; }
+  Delegate<void()> onReposition;  // runs after each layout
+  void Reposition() {
+    ++repositionCount;
+    onReposition.Invoke();
+  }
 
  protected:
   void Update() override;

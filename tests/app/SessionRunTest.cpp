@@ -38,6 +38,13 @@ size_t FirstLineWith(const std::vector<Engine::RecordingLogSink::Line>& lines, s
   return lines.size();
 }
 
+// The last line with `text`; lines.size() when none has it.
+size_t LastLineWith(const std::vector<Engine::RecordingLogSink::Line>& lines, std::string_view text) {
+  for (size_t i = lines.size(); i-- > 0;)
+    if (lines[i].message.find(text) != std::string::npos) return i;
+  return lines.size();
+}
+
 using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 
 // Each step's first line comes no earlier than the one before it, nor than line `previous`, which
@@ -69,7 +76,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "2240";
+  static constexpr const char* kSeconds = "2540";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -110,6 +117,8 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerPetPerch=1101",
                                      "--set",       "fakeServerRoomSpawns=1448:5101:-2.5,0,0.5:1900",
                                      "--set",       "fakeServerPrizePal=701:213",
+                                     "--set",       "fakeServerGifts=702&705",
+                                     "--set",       "fakeServerGiftsAfter=2470",
                                      "--capture",   (dir.path() / "captures").string(),
                                      // A loaded machine's slow bundle read must not let the
                                      // simulated clock run past the step that waits for it.
@@ -1662,6 +1671,25 @@ TEST_F(SessionRun, ThePlayersPrizePalBurstsIntoItsHatAndHandsItsGiftToThePopup) 
   for (const char* fault : {"can't finish prize pal sequence", "Unreadable prize-pal reward",
                             "Prize Pal : Neither Current pet infos", "Fake server: no prize pal",
                             "no object named Prize Pal Touch Object", "no active button named btn_PrizePal"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+// Pushed gifts and the pack window (2470-2540 s): in the own den the fake server pushes its two
+// gifts at 2470 s; the gift popup shows them one by one and each OK accepts one. The HUD's packs
+// button opens the pack window, whose close button closes it; the player stays in the den.
+TEST_F(SessionRun, TwoPushedGiftsAreAcceptedInTheDenAndThePackWindowOpensAndCloses) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  ASSERT_EQ(log.Count("Fake server: 2 gifts pushed"), 1u) << log.Dump();
+  size_t at = FirstLineWith(lines, "Fake server: 2 gifts pushed");
+  EXPECT_GT(at, LastLineWith(lines, "#Room# LevelLoaded 1440")) << "pushed in the den, after the last join";
+  const std::vector<std::string> road = {"#Gift# The gift popup shows ", "Fake server: gift 8001 accepted as item ",
+                                         "#Gift# The gift popup shows ", "Fake server: gift 8002 accepted as item ",
+                                         "#Packs# Pack window opened ",  "#Packs# Pack window closed"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("#Packs# Pack window opened "), 1u) << log.Dump();
+  for (const char* fault : {"Attempted to accept gift before item has spawned!", "Fake server: no gift",
+                            "Fake server: the gifts name accessory", "My pack info is null"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 

@@ -218,10 +218,17 @@ void FakeServerManager::OnLevelLoaded(Message&) {
   if (!lightDarkLevel.empty() && lightDarkLevel == lastLevelDefId_) PushLightDarkEvent();
   if (!Engine::BuildSettings::GetString(RoomHatchSetting, "").empty()) PushRoomHatch();
   if (!Engine::BuildSettings::GetString(RoomAdoptionSetting, "").empty()) PushRoomAdoption();
-  if (!giftsPushed_ && !Engine::BuildSettings::GetString(GiftsSetting, "").empty()) {
+  if (!giftsPushed_ && GiftsAfterSeconds() < 0 && !Engine::BuildSettings::GetString(GiftsSetting, "").empty()) {
     giftsPushed_ = true;
     PushGifts();
   }
+}
+
+double FakeServerManager::GiftsAfterSeconds() {
+  double seconds = -1;
+  const std::string text = Engine::BuildSettings::GetString(GiftsAfterSetting, "");
+  if (text.empty() || !Invariant::TryParseDouble(text, seconds) || seconds < 0) return -1;
+  return seconds;
 }
 
 bool FakeServerManager::AnnounceVisitor() {
@@ -335,6 +342,13 @@ void FakeServerManager::MUpdate() {
     CoreMessageManager::SendMessageOld(NetworkEventID::OnSfsConnected, {"success", true});
   }
   AnnounceAccountSteps();
+  if (!giftsPushed_ && !lastJoinedPath_.empty() && !Engine::BuildSettings::GetString(GiftsSetting, "").empty()) {
+    const double after = GiftsAfterSeconds();
+    if (after >= 0 && Engine::Time::realtimeSinceStartupAsDouble() >= after) {
+      giftsPushed_ = true;
+      PushGifts();
+    }
+  }
   // One entry per update, never in the frame it came in.
   if (queue_.empty() || queue_.front().frame >= Engine::Time::frameCount()) return;
   QueuedMessage message = std::move(queue_.front());

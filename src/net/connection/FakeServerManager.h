@@ -227,6 +227,11 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // pushed (ids no chart holds are logged and left out).
   static constexpr const char* GiftsSetting = "fakeServerGifts";
   int32_t PushGifts();
+  // Debug tool: set, the gifts are pushed once this many seconds after the start, in whatever room
+  // the player is (a scripted session takes them late); missing or unreadable (-1), at the first
+  // load of a world level.
+  static constexpr const char* GiftsAfterSetting = "fakeServerGiftsAfter";
+  static double GiftsAfterSeconds();
   static constexpr const char* CloneUserName = "Clone";
   // One accessory gift record as the gift replies carry it (FakeServerGifts.cpp): the def's first
   // colour set, no upgrades and no custom data; `redeemedInvId` -1 while not redeemed.

@@ -9,5 +9,6 @@ class PackTabLists {
   static void OpenPackChatTab() { calls.emplace_back("OpenPackChatTab"); }
   static void OpenPackInfoTab() { calls.emplace_back("OpenPackInfoTab"); }
   static void SetupPackInvites() { calls.emplace_back("SetupPackInvites"); }
+  static void TableMembersSort() { calls.emplace_back("TableMembersSort"); }
   inline static std::vector<std::string> calls;
 };

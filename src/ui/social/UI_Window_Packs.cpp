@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/CoreSceneBehaviourExtensions.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
+#include "core/routines/LCR.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LevelChartData.h"
@@ -16,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
+#include "engine/WidgetKitLayout.h"
 #include "model/LanguageIDUtil.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -121,6 +124,7 @@ void UI_Window_Packs::MOnEnable() {
 
 void UI_Window_Packs::MOnDestroy() {
   KVRTWindow::MOnDestroy();
+  if (_repositionTable) _repositionTable->onReposition.Remove(_repositionToken);
   if (instance_.get() == this) instance_ = nullptr;
   exists = false;
 }
@@ -168,14 +172,15 @@ void UI_Window_Packs::ShowTab() {
   ShowPackObject(grpPackSettings, _desiredTab == ETab::PACKSETTINGS);
   ShowPackObject(grpPackLeaderboards, _desiredTab == ETab::PACKLEADERBOARDS);
   _currentTab = _desiredTab;
-  for (const TabInfo* tab : {static_cast<const TabInfo*>(&packChat), static_cast<const TabInfo*>(&packInfo),
-                             static_cast<const TabInfo*>(&packSettings), static_cast<const TabInfo*>(&packLeaderboards)})
-    if (tab->group) tab->group->transform()->SetLocalScale(Engine::Vector3(0.8f, 0.8f, 0.8f));
-  const TabInfo* current = _currentTab == ETab::PACKCHAT       ? static_cast<const TabInfo*>(&packChat)
-                           : _currentTab == ETab::PACKINFO     ? static_cast<const TabInfo*>(&packInfo)
-                           : _currentTab == ETab::PACKSETTINGS ? static_cast<const TabInfo*>(&packSettings)
-                                                               : static_cast<const TabInfo*>(&packLeaderboards);
-  if (current->group) current->group->transform()->SetLocalScale(Engine::Vector3(1, 1, 1));
+  const Engine::Ref<Engine::GameObject>* buttons[] = {&packChat.group, &packInfo.group, &packSettings.group,
+                                                      &packLeaderboards.group};
+  for (const auto* button : buttons)
+    if (*button) (*button)->transform()->SetLocalScale(Engine::Vector3(0.8f, 0.8f, 0.8f));
+  const Engine::Ref<Engine::GameObject>& current = _currentTab == ETab::PACKCHAT       ? packChat.group
+                                                   : _currentTab == ETab::PACKINFO     ? packInfo.group
+                                                   : _currentTab == ETab::PACKSETTINGS ? packSettings.group
+                                                                                       : packLeaderboards.group;
+  if (current) current->transform()->SetLocalScale(Engine::Vector3(1, 1, 1));
 }
 
 bool UI_Window_Packs::PopupDifferentLanguage() {
@@ -297,6 +302,62 @@ void UI_Window_Packs::GotoHideout(bool pack) {
   if (!LevelChartData::HasDefWithDefID(level)) return;
   Missions::UpdateMissionProgress("81346", "81352", 1);
   RoomManager::TeleportToLevel(level, false);
+}
+
+// --- table refreshing ---
+
+void UI_Window_Packs::RefreshView(bool resetScroll) {
+  const bool inPack = PackManager::inPack();
+  switch (inPack ? _desiredTab : ETab::NONE) {
+    case ETab::PACKCHAT: return RefreshView(packChat.table.get(), packChat.scrollview.get(), resetScroll);
+    case ETab::PACKINFO: return RefreshView(packInfo.tableAll.get(), packInfo.scrollview.get(), resetScroll);
+    case ETab::PACKSETTINGS: return RefreshView(packSettings.table.get(), packSettings.scrollview.get(), resetScroll);
+    case ETab::PACKLEADERBOARDS:
+      return RefreshView(packLeaderboards.table.get(), packLeaderboards.scrollview.get(), resetScroll);
+    case ETab::NONE: break;
+  }
+  RefreshView(packNone.table.get(), packNone.scrollview.get(), resetScroll);
+}
+
+void UI_Window_Packs::RefreshView(Engine::UITable* table, Engine::UIScrollView* scrollView, bool resetScroll) {
+  if (resetScroll && scrollView) scrollView->ResetPosition();
+  _tableToRepo = table;
+  _scrollViewToRepo = scrollView;
+  _resetScroll = resetScroll;
+  if (!table) return;
+  table->gameObject()->SetActive(false);
+  LCR* runner = LCR::instance();
+  if (!runner) return;
+  Engine::Ref<UI_Window_Packs> self(this);
+  Engine::Ref<Engine::UITable> target(table);
+  CoreSceneBehaviourExtensions::DoAfterThreeFrames(runner, [self, target] {
+    if (!self || !target) return;
+    target->gameObject()->SetActive(true);
+    if (self->_repositionTable) self->_repositionTable->onReposition.Remove(self->_repositionToken);
+    self->_repositionTable = target;
+    self->_repositionToken = target->onReposition.Add([self] {
+      if (self) self->OnTableReposition();
+    });
+    target->Reposition();
+  });
+}
+
+void UI_Window_Packs::OnTableReposition() {
+  Engine::Ref<Engine::UITable> table = _tableToRepo;
+  if (_resetScroll && _scrollViewToRepo) _scrollViewToRepo->ResetPosition();
+  if (!table) return;
+  if (_repositionTable) _repositionTable->onReposition.Remove(_repositionToken);
+  _repositionTable = nullptr;
+  LCR* runner = LCR::instance();
+  if (!runner) return;
+  Engine::Ref<UI_Window_Packs> self(this);
+  CoreSceneBehaviourExtensions::DoAfterThreeFrames(runner, [self, table] {
+    if (!self || !table) return;
+    table->Reposition();
+    if (table.get() == self->packInfo.tableAll.get()) PackTabLists::TableMembersSort();
+    else if (table.get() == self->packNone.table.get() && self->packNone.scrollview)
+      self->packNone.scrollview->ResetPosition();
+  });
 }
 
 // --- chat ---

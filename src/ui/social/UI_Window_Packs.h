@@ -8,6 +8,8 @@
 // members and holds `requestingMembers` until three frames after the answer. The no-pack view shows
 // the player's own pending request to join ("45822" with the pack's coloured name) and revokes it
 // ("45821"). The feed, member, invite and leaderboard lists are not built here (PackTabLists).
+// `RefreshView` hides the desired tab's table, shows and lays it out three frames later (on the
+// level routine runner) and lays it out once more three frames after that.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@ namespace Engine {
 class GameObject;
 class UIInput;
 class UILabel;
+class UIScrollView;
+class UITable;
 class UITexture;
 }  // namespace Engine
 struct PackInfo;
@@ -33,6 +37,14 @@ class UI_Window_Packs : public KVRTWindow {
 
   struct TabInfo {
     Engine::Ref<Engine::GameObject> group, groupTabUnselected;
+    Engine::Ref<Engine::UITable> table;
+    Engine::Ref<Engine::UIScrollView> scrollview;
+  };
+  // The information tab lays its rows out in one table of its own.
+  struct PackInfoTabInfo {
+    Engine::Ref<Engine::GameObject> group, groupTabUnselected;
+    Engine::Ref<Engine::UITable> tableAll;
+    Engine::Ref<Engine::UIScrollView> scrollview;
   };
   struct PackNone : TabInfo {
     Engine::Ref<Engine::GameObject> groupJoinRequest;
@@ -87,9 +99,14 @@ class UI_Window_Packs : public KVRTWindow {
   ETab desiredTab() const { return _desiredTab; }
   ETab currentTab() const { return _currentTab; }
 
+  // --- table refreshing ---
+  void RefreshView(bool resetScroll);
+  void RefreshView(Engine::UITable* table, Engine::UIScrollView* scrollView, bool resetScroll);
+
   Engine::Ref<Engine::GameObject> grpOnOff, grpNoPack, grpPack, grpPackChat, grpPackInfo, grpPackSettings,
       grpPackLeaderboards;
-  TabInfo packChat, packInfo, packLeaderboards;
+  TabInfo packChat, packLeaderboards;
+  PackInfoTabInfo packInfo;
   PackNone packNone;
   PackSettingsTabInfo packSettings;
   Engine::Ref<Engine::UIInput> inputPackChat;
@@ -113,6 +130,14 @@ class UI_Window_Packs : public KVRTWindow {
 
   void OnRevokeConfirm();
   void BindButtons();
+  void OnTableReposition();
+
+  Engine::Ref<Engine::UITable> _tableToRepo;
+  Engine::Ref<Engine::UIScrollView> _scrollViewToRepo;
+  bool _resetScroll = false;
+  // The table whose next layout OnTableReposition waits for, and its listener.
+  Engine::Ref<Engine::UITable> _repositionTable;
+  uint64_t _repositionToken = 0;
 
   inline static Engine::Ref<UI_Window_Packs> instance_;
   inline static bool _requestingMembers = false;

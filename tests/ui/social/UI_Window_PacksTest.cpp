@@ -10,6 +10,7 @@
 #include "../widgets/WidgetTestHost.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/defs/GlobalDef.h"
+#include "engine/WidgetKitLayout.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "model/PackInfo.h"
@@ -223,6 +224,82 @@ TEST_F(UI_Window_PacksTest, WithoutAPackTheOwnJoinRequestShowsAndIsRevokedOnce) 
   Press("btn_yes");
   EXPECT_EQ(ShownMessage(), "No Outgoing Pack Requests Found");
   EXPECT_EQ(Sent("#rd").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A refresh hides the desired tab's table, shows and lays it out three frames later, resets the
+// scroll view again after that layout and lays the table out once more three frames after it; the
+// information tab's table then sorts its members, the no-pack table resets its scroll view.
+TEST_F(UI_Window_PacksTest, ARefreshHidesTheTableAndLaysItOutTwiceOverTheFollowingFrames) {
+  struct Case {
+    const char* name;
+    bool inPack;
+    std::vector<std::string> afterSecondLayout;  // calls of the lists after the opening's
+    int32_t scrollResets;                         // of the refreshed view at the end
+  };
+  const Case cases[] = {
+      {"information tab", true, {"TableMembersSort"}, 2},
+      {"no-pack view", false, {}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.inPack) JoinPack(3, English());
+    else PackManager::Clear();
+    UI_Window_Packs* w = OpenPacks();
+    ASSERT_NE(w, nullptr);
+    auto* table = widgettest::ChildWith<Engine::UITable>(std::string("Table ") + c.name, w->gameObject());
+    auto* view = widgettest::ChildWith<Engine::UIScrollView>(std::string("View ") + c.name, w->gameObject());
+    if (c.inPack) {
+      w->packInfo.tableAll = table;
+      w->packInfo.scrollview = view;
+      w->BtnClicked_PackInfo();
+      t.Frames(2);
+      ASSERT_EQ(w->currentTab(), Tab::PACKINFO);
+    } else {
+      w->packInfo.tableAll = nullptr;
+      w->packNone.table = table;
+      w->packNone.scrollview = view;
+    }
+    PackTabLists::calls.clear();
+
+    w->RefreshView(true);
+    EXPECT_EQ(view->resetCount, 1) << "the reset flag resets the view at once";
+    EXPECT_FALSE(table->gameObject()->activeSelf());
+    t.Frames(1);
+    EXPECT_FALSE(table->gameObject()->activeSelf()) << "hidden for three frames";
+    t.Frames(3);
+    EXPECT_TRUE(table->gameObject()->activeSelf());
+    EXPECT_EQ(table->repositionCount, 1);
+    EXPECT_EQ(view->resetCount, 2) << "reset again after the layout";
+    EXPECT_TRUE(PackTabLists::calls.empty());
+    t.Frames(4);
+    EXPECT_EQ(table->repositionCount, 2);
+    EXPECT_EQ(PackTabLists::calls, c.afterSecondLayout);
+    EXPECT_EQ(view->resetCount, c.scrollResets);
+    table->Reposition();
+    EXPECT_EQ(view->resetCount, c.scrollResets) << "the layout listener removed itself";
+    w->Close(true, false);
+    t.Frames(2);
+  }
+}
+
+// A tab without a table only remembers the refresh; a window gone before the three frames leaves
+// the table it hid alone.
+TEST_F(UI_Window_PacksTest, ARefreshWithoutTableOrWithoutTheWindowLaysNothingOut) {
+  JoinPack(3, English());
+  UI_Window_Packs* w = OpenPacks();
+  ASSERT_NE(w, nullptr);
+  w->RefreshView(false);  // the chat tab has no table here
+  t.Frames(8);
+  auto* table = Engine::GameObject::Create("Table")->AddComponent<Engine::UITable>();
+  w->RefreshView(table, nullptr, false);
+  Engine::Object::DestroyImmediate(w->gameObject());
+  t.Frames(8);
+  EXPECT_FALSE(table->gameObject()->activeSelf());
+  EXPECT_EQ(table->repositionCount, 0);
 }
 
 }  // namespace
