@@ -393,7 +393,7 @@ TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
                                          "#Store# Putting on ", "#HUD# Currency bar shows gems 9,980"};
   size_t previous = 0;
   ASSERT_TRUE(FirstLinesInOrder(lines, road, previous)) << log.Dump();
-  EXPECT_EQ(log.Count("#Store# Bought "), 1u);
+  EXPECT_EQ(log.Count("#Store# Bought "), 2u) << "and the second scarf from the clothes store at 2423 s";
   // Worn: the scarf takes the hat's second attach point; the look is built once on the purchase
   // and once in each room entered later until the second wolf becomes current at 215 s (the
   // Meadow after the mini-game, the den, the Meadow after the den, the Meadow after the claw
@@ -1111,6 +1111,52 @@ TEST_F(SessionRun, ThePetsDrawerPutsTheAdoptedPupIntoTheOwnDenWhereItStaysAfterL
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
+// The Meadow's clothes store (2400-2470 s): out of the den by the map, the store's entry button
+// opens the shop window on its three clothing items with the gem balance; a tap on the red scarf's
+// tile opens the store item popup, whose "Buy" buys a second scarf ("ib", answered by the fake
+// server); the record joins the inventory and is put on ("iu"), the scarf's tile counts two owned
+// and the shop's gem label shows the scarf's price (20 gems) taken off. The close buttons close
+// both and the den button takes the player home.
+TEST_F(SessionRun, TheClothesStoreShopSellsASecondScarfThatIsPutOn) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "#Store# Opening store 5010 with 3 items");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  EXPECT_GT(at, FirstLineWith(lines, "Fake server: den room 45005 (8001) active")) << "after the pets drawer";
+  const size_t opened = at;
+  const std::vector<std::string> road = {"#Store# Shop shows gems ",
+                                         "#Store# Bought Scarf_Red",
+                                         "#Store# Putting on ",
+                                         "#Store# Shop entry Scarf_Red owned 2",
+                                         "#Store# Popup closed on Scarf_Red",
+                                         "#Room# LevelLoaded 1440"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  // The balance the shop showed on opening and after the purchase.
+  const auto gems = [](const std::string& message) {
+    const size_t found = message.find("#Store# Shop shows gems ");
+    std::string digits;
+    for (char c : message.substr(found + 24))
+      if (c >= '0' && c <= '9') digits += c;
+      else if (c != ',') break;
+    return std::stol(digits);
+  };
+  std::vector<long> shown;
+  for (size_t i = opened; i < lines.size(); ++i)
+    if (lines[i].message.find("#Store# Shop shows gems ") != std::string::npos) shown.push_back(gems(lines[i].message));
+  ASSERT_GE(shown.size(), 2u) << log.Dump();
+  EXPECT_EQ(shown.front() - shown.back(), 20);
+  // The scarf goes on with nothing taken off: the avatar of the time wears nothing on that point.
+  size_t putOn = opened;
+  while (putOn < lines.size() && lines[putOn].message.find("#Store# Putting on ") == std::string::npos) ++putOn;
+  ASSERT_LT(putOn, lines.size());
+  EXPECT_EQ(lines[putOn].message.find(", off "), std::string::npos) << lines[putOn].message;
+  EXPECT_EQ(log.Count("#Store# Opening store 5010"), 1u);
+  for (size_t i = opened; i < lines.size(); ++i)
+    for (const char* fault : {"PurchasableDef is NULL", "Failed clothing item purchase", "No skin setup",
+                              "no active button named", "info is NULL", "info.def is NULL"})
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -1125,14 +1171,14 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 22u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 23u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
          "level at 980 s, for the lagoon at 1050 s, for the step yard "
          "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s, for the step yard again at 1470 s, for the event room on the way to the prize pal at 1692 s, "
-         "for the event room on the way to the seed tent at 1890 s, for the Grove's shop at 1960 s, for the Meadow on the way to the den's day switch at 2030 s and for the step yard at 2170 and 2212 s";
+         "for the event room on the way to the seed tent at 1890 s, for the Grove's shop at 1960 s, for the Meadow on the way to the den's day switch at 2030 s and for the step yard at 2170 and 2212 s and for the Meadow on the way to the clothes store at 2400 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",

@@ -38,6 +38,7 @@
 #include "ui/framework/UIPopup.h"
 #include "ui/stores/UI_Shop.h"
 #include "ui/stores/UI_Window_Currency.h"
+#include "engine/Tween.h"
 #include "world/machines/DinoEggExcavator.h"
 
 namespace {
@@ -475,6 +476,86 @@ TEST_F(UI_Popup_StoreItemTest, ThePurchaseAnimationClosesThePopupAfterItsDelays)
     if (c.shop) {
       KVRTWindowManager::CloseWindow(UI_Shop::_windowId, false, true);
       t.Frames(4);
+    }
+  }
+}
+
+TEST_F(UI_Popup_StoreItemTest, ThePurchaseEffectGoesToTheHudOnlyWithTheShopOpen) {
+  // A tween of each group, left alive between plays.
+  std::vector<float> values(2, 0.0f);
+  std::vector<Engine::TweenPtr> tweens;
+  const char* ids[] = {"UI_Popup_StoreItem_PurchaseFX", "UI_Popup_StoreItem_PurchaseFXToHUD"};
+  for (size_t i = 0; i < 2; ++i) {
+    float& value = values[i];
+    auto tween = Engine::Tween::To([&value] { return Engine::TweenValue{{value, 0, 0, 0}}; },
+                                   [&value](Engine::TweenValue v) { value = v.v[0]; }, Engine::TweenValue{{1, 0, 0, 0}},
+                                   1, 10.0f);
+    tween->SetId(Engine::TweenId(ids[i]));
+    tween->SetAutoKill(false);
+    tween->Pause();
+    tweens.push_back(tween);
+  }
+  AddTemplate<UI_Shop>("UI_Window_Shop");
+  struct Case {
+    bool shop;
+    bool toHud;
+  } cases[] = {{false, false}, {true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shop);
+    for (const auto& tween : tweens) tween->Pause();
+    if (c.shop) {
+      UI_Shop::Open({hats[1]}, "", UI_Shop::EStoreSkin::GEM);
+      t.Frames(6);
+      ASSERT_NE(UI_Shop::instance(), nullptr);
+    }
+    UI_Popup_StoreItem* popup = Preview(true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(UI_Window_Currency::instance(), nullptr);
+    popup->PlayPurchaseFX();
+    EXPECT_TRUE(tweens[0]->IsPlaying());
+    EXPECT_EQ(tweens[1]->IsPlaying(), c.toHud);
+    t.Frames(4);
+    EXPECT_TRUE(UI_Window_Currency::instance() == nullptr || !UI_Window_Currency::instance()->IsOpen())
+        << "the currency window beside the popup closes";
+    KVRTWindowManager::CloseWindow(UI_Popup_StoreItem::_windowId, false, true);
+    if (c.shop) KVRTWindowManager::CloseWindow(UI_Shop::_windowId, false, true);
+    t.Frames(4);
+  }
+  for (const auto& tween : tweens) tween->Kill();
+}
+
+// Two display passes: one for a den item of two colour sets, then one for a clothing item of one
+// set. The den item's pass waits longer (its data object) and ends without writing once it
+// resumes, so the flags and the model are the clothing item's.
+TEST_F(UI_Popup_StoreItemTest, AnOlderDisplayPassEndsWithoutWritingOverTheNewestItem) {
+  UI_Popup_StoreItem* popup = Preview(true);
+  ASSERT_NE(popup, nullptr);
+  auto lamp = std::make_shared<DenAccessoryDef>();
+  lamp->defID = "730";
+  lamp->defName = "Lamp730";
+  lamp->_cost = 10;
+  lamp->_currencyType = CurrencyType::Gems;
+  lamp->colorDefIDs = {{"1", "2", "3", "4"}, {"5", "6", "7", "8"}};
+  Text("n730", "Lamp");
+  lamp->localizedNameID = "n730";
+  const auto scarf = Clothing("731", 20);
+  Text("n731", "Scarf");
+  scarf->localizedNameID = "n731";
+  // The scarf's pass starts 0 to 6 frames after the lamp's: in the same frame, and while the
+  // lamp's pass waits at each of its steps.
+  for (int gap = 0; gap <= 6; ++gap) {
+    SCOPED_TRACE(gap);
+    popup->UpdateWindowPropertiesFromShop("", lamp, true);
+    t.Frames(gap);
+    popup->UpdateWindowPropertiesFromShop("", scarf, true);
+    t.Frames(16);
+    EXPECT_EQ(popup->purchasableDef(), scarf);
+    EXPECT_FALSE(popup->allowChangeColor()) << "the lamp's two colour sets are not the scarf's";
+    EXPECT_EQ(popup->labelItemName->text, "Scarf");
+    EXPECT_EQ(popup->denAccDef, nullptr);
+    EXPECT_LE(popup->spawnedItemParent->transform()->childCount(), 1);
+    if (Engine::GameObject* shown = popup->spawnedItem()) {
+      EXPECT_EQ(shown->name().find("Lamp730"), std::string::npos) << shown->name();
     }
   }
 }
