@@ -24,6 +24,10 @@
 #include "support/client/DuelPeer.h"
 #include "support/client/NetHarness.h"
 #include "actors/AvatarManager.h"
+#include "data/defs/AvatarDef.h"
+#include "data/features/MiniGameDefs.h"
+#include "minigames/framework/MiniGamePopupUIManager.h"
+#include "model/ItemDefs.h"
 
 namespace {
 
@@ -225,6 +229,75 @@ TEST_F(CheckersDuelRelayTest, ADuelToItsEndAndTheRematchReady) {
   for (const Fields& f : relay_.InGame(0))
     if (f[0] == "move") moves.push_back(f);
   EXPECT_EQ(moves, (std::vector<Fields>{{"move", "2", "2", "3", "2", "", ""}})) << "every leg is in the relay's record";
+}
+
+// A won duel pays its achievement and counts its play; the rematch the winner asks for first
+// waits for the opponent's ask and restarts the same board.
+TEST_F(CheckersDuelRelayTest, AWonDuelCountsItsPlayAndTheWinnersRematchRestartsOnTheOpponentsAsk) {
+  using namespace MiniGames::PVPCheckers;
+  ItemDefs::Hooks().getDef = [](InventoryType kind, std::string_view id) -> std::shared_ptr<BaseDef> {
+    if (kind == InventoryType::Avatar && id == "10") {
+      auto def = std::make_shared<AvatarDef>();
+      def->defID = "10";
+      return def;
+    }
+    if (kind != InventoryType::UserVar || id != "4410") return nullptr;
+    auto def = std::make_shared<BaseDef>();
+    def->defID = "4410";
+    return def;
+  };
+  MiniGames::MiniGamePopupUIManager* popups = RelayDuels::MakePopups();
+  BothLogIn();
+  CheckerManager* game = StartCheckers();
+  auto def = std::make_shared<MiniGameDef>();
+  def->defID = "900";
+  def->gameCountVar = "4410";
+  game->miniGameDef = def;
+
+  relay_.StartGame("900");
+  ASSERT_TRUE(Until([&] { return game->AllAvatarsFinishedLoading() && game->_gameAvatarInfo.size() == 2; }));
+  const Engine::Transform* stands[2] = {game->player1.platformPosition.get(), game->player2.platformPosition.get()};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const ::MiniGameBase::MiniGameAvatarInfo& seat = game->_gameAvatarInfo[i];
+    EXPECT_EQ(seat.userName, i == 0 ? "ann" : "bob");
+    EXPECT_EQ(seat.avatarActorDefID, "27400");
+    ASSERT_NE(seat.avatar.get(), nullptr);
+    EXPECT_EQ(seat.avatar->transform()->parent(), stands[i]);
+  }
+  peer_.SendInGame("900", {"ready", "-1"});
+  ASSERT_TRUE(Until([&] { return game->gameState == CheckersGameState::MyMove; }));
+
+  peer_.SendInGame("900", {"gameover", "0"});
+  ASSERT_TRUE(Until([&] { return game->gameState == CheckersGameState::GameEnded; }));
+  EXPECT_EQ(game->winCondition(), EWinCondition::SUCCESS);
+  // A request of `command` whose parameters include `fields` ('%' joined), in the relay's record.
+  const auto sent = [&](const std::string& command, const std::string& fields) {
+    return Until([&] {
+      for (const std::string& frame : relay_.Frames(0))
+        if (frame.find("%" + command + "%") != std::string::npos && frame.find("%" + fields + "%") != std::string::npos)
+          return true;
+      return false;
+    });
+  };
+  EXPECT_TRUE(sent("qpr", "45200%45199%1%900"));
+  EXPECT_TRUE(sent("zs", "4410%1%1"));
+
+  game->ShowRematchWindow();
+  ASSERT_TRUE(popups->popupAlertChoiceRematch->gameObject()->activeSelf());
+  popups->popupAlertChoiceRematch->ButtonGreen();
+  ASSERT_TRUE(Until([&] { return !peer_.InGame("mr").empty(); }));
+  EXPECT_EQ(relay_.InGame(0).back(), (Fields{"mr"}));
+  Run(0.5f);
+  EXPECT_TRUE(popups->popupAlertWaitingForRematch->gameObject()->activeSelf());
+  EXPECT_TRUE(game->GameHasEnded()) << "no restart before the opponent asks";
+
+  peer_.SendInGame("900", {"mr"});
+  ASSERT_TRUE(Until([&] { return !game->GameHasEnded(); }));
+  peer_.SendInGame("900", {"ready", "-1"});
+  ASSERT_TRUE(Until([&] { return peer_.InGame("start").size() == 2; }));
+  EXPECT_FALSE(popups->popupAlertWaitingForRematch->gameObject()->activeSelf());
+  EXPECT_EQ(relay_.InGame(0).back(), (Fields{"ready", "-1"}));
 }
 
 }  // namespace
