@@ -9,6 +9,7 @@
 #include "core/audio/AudioMappings.h"
 #include "core/audio/CoreSceneMusic.h"
 #include "data/defs/DenDefs.h"
+#include "dens/DenManager.h"
 #include "data/defs/LevelDef.h"
 #include "engine/GameObject.h"
 #include "model/DenAudioItemInfo.h"
@@ -149,6 +150,33 @@ TEST_F(SuitAndDenMusicTest, DenMusicLogsItsNameAndPlaysAMappedTrackOnly) {
   EXPECT_EQ(Music(), "Audio/Music/Pond");
   DenMusicSwitcher::ResumeOriginalMusic();
   EXPECT_EQ(Music(), "Audio/Music/Scene");
+}
+
+TEST_F(SuitAndDenMusicTest, AMutingSuitInADenPausesTheDensTrackAndGivesItBackOnStopping) {
+  KVRTAudioManager* audio = Start(true, false);
+  auto* den = Engine::GameObject::Create("DenManager")->AddComponent<DenManager>();
+  den->InitInternal();
+  ASSERT_TRUE(SuitAudioPlayer::isDen());
+  auto pond = std::make_shared<DenAudioDef>();
+  pond->defID = "70850";
+  auto record = std::make_shared<DenAudioItemInfo>(pond);
+  record->CustomName = "Pond Song";
+  DenMusicSwitcher::SetDenMusic(record);
+  ASSERT_EQ(Music(), "Audio/Music/Pond");
+
+  plays_.clear();
+  ASSERT_TRUE(SuitAudioPlayer::StartSuitAudio("802"));
+  EXPECT_EQ(Music(), "Audio/Music/SuitLoop") << "the loop plays as temporary music";
+  SuitAudioPlayer::StopSuitAudio("802");
+  EXPECT_EQ(Music(), "Audio/Music/Pond") << "the den's own track is back";
+  EXPECT_EQ(plays_, std::vector<std::string>{"PlaySound Start"});
+
+  // Without the flag the den's track stays and the suit plays its own loop.
+  audio->suitAudioMapping->suitAudioMaps[0].muteMusic = false;
+  plays_.clear();
+  SuitAudioPlayer::StartSuitAudio("802");
+  EXPECT_EQ(Music(), "Audio/Music/Pond");
+  EXPECT_EQ(plays_, (std::vector<std::string>{"PlaySound Start", "PlaySound Loop"}));
 }
 
 }  // namespace

@@ -132,6 +132,13 @@ TEST_F(SkinnedParticlesTest, CountsFollowAreaDensityAndTheCap) {
     EXPECT_EQ(p->computeShaderInstance()->GetInt("_ParticleCount"), c.particles);
     EXPECT_EQ(p->computeShaderInstance()->GetInt("_SurfacePointCount"), c.points);
     EXPECT_EQ(p->computeShaderInstance()->GetInt("_TexSize"), c.texSize);
+    if (c.cap == 50) {
+      // Each plain renderer is its own bone: the first takes its 40, the second the last 10.
+      int first = 0, second = 0;
+      for (const auto& point : p->points()) (point.indices.x == 0 ? first : second) += 1;
+      EXPECT_EQ(first, 120);
+      EXPECT_EQ(second, 30);
+    }
     GameObject::Destroy(p->gameObject());
     t_.Frames(1);
   }

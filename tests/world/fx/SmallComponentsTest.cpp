@@ -1,13 +1,19 @@
 // The small effect, texture and prop components: easing, the countdown text, the firework's
 // low-quality bursts, texture sheet cells, cloud copies, the shake, the reverse timeline, the
-// wall clock and a scripted routine that never waits.
+// wall clock, a scripted routine that never waits and the dinosaur switch.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "actors/Avatar_Local.h"
 #include "core/routines/GCR.h"
+#include "data/charts/CalendarChartData.h"
+#include "data/charts/LevelChartData.h"
+#include "data/defs/AvatarDef.h"
+#include "data/defs/CalendarDef.h"
+#include "data/defs/LevelDef.h"
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
@@ -16,7 +22,10 @@
 #include "engine/PlayableDirector.h"
 #include "engine/Shader.h"
 #include "engine/Transform.h"
+#include "model/AvatarInfo.h"
+#include "model/UserInfoMe.h"
 #include "support/TestRuntime.h"
+#include "util/SharedUtils.h"
 #include "world/fx/AnimationRoutine.h"
 #include "world/fx/FX_CountdownTimer.h"
 #include "world/fx/FX_Firework.h"
@@ -174,6 +183,29 @@ TEST(TextureSheetTest, CellsRunFromTheTopLeftRowByRow) {
   }
 }
 
+TEST(TextureSheetTest, AFrameListShowsItsFirstFrameAtOnceThenOneEveryInterval) {
+  TestRuntime t{0.05};
+  auto* shader = Engine::Asset::Make<Engine::Shader>("Frames");
+  GameObject* sign = GameObject::Create("Sign");
+  auto* renderer = sign->AddComponent<Engine::MeshRenderer>();
+  renderer->SetSharedMaterials({Engine::Asset::Make<Engine::Material>(shader)});
+  auto* frames = sign->AddComponent<AnimatedTexture>();
+  frames->frames = {{{1, 1}, {0, 0}}, {{0.5f, 1}, {0.5f, 0}}, {{0.25f, 0.5f}, {0.75f, 0.5f}}};
+  frames->timeBetweenFrames = 0.1f;
+  frames->MAwake();
+  Engine::Material* shown = renderer->material();
+  t.Frames(1);
+  std::vector<float> offsets, scales;
+  for (int i = 0; i < 8; ++i) {
+    frames->MUpdate();
+    offsets.push_back(shown->mainTextureOffset().x);
+    scales.push_back(shown->mainTextureScale().x);
+  }
+  // 0.05 s a frame, 0.1 s a texture frame: frames 0, 1, 2, 0 on every other update.
+  EXPECT_EQ(offsets, (std::vector<float>{0, 0, 0.5f, 0.5f, 0.75f, 0.75f, 0, 0}));
+  EXPECT_EQ(scales, (std::vector<float>{1, 1, 0.5f, 0.5f, 0.25f, 0.25f, 1, 1}));
+}
+
 TEST(CloudStackTest, CopiesSpreadOverHalfTheCloudHeightFromAQuarterAbove) {
   TestRuntime t;
   auto* clouds = GameObject::Create("Cloud")->AddComponent<CloudStack>();
@@ -279,6 +311,81 @@ TEST(AnimationRoutineTest, ARepeatingRoutineThatNeverWaitsGivesTheFrameBack) {
   const int passes = routine->passes;
   t.Frames(3);
   EXPECT_EQ(routine->passes, passes) << "clearing running ends the routine";
+}
+
+// The switch reads the local player's kind and the level's calendar when it is enabled, and only
+// then.
+TEST(DinoEnablerTest, TheSetsFollowTheDinosaurAndTheLevelAtEachEnableOnly) {
+  TestRuntime t;
+  auto user = std::make_shared<UserInfo>("me");
+  UserInfo::Me::SetUser(user);
+  auto rex = std::make_shared<AvatarDef>();
+  rex->defID = "301";
+  rex->isDino_ = true;
+  auto fox = std::make_shared<AvatarDef>();
+  fox->defID = "302";
+  auto avatar = std::make_shared<AvatarInfo>(1);
+  avatar->def = fox;
+  user->CurrentAvInfo = avatar;
+  GameObject::Create("Avatar")->AddComponent<Avatar_Local>();
+
+  auto* calendars = GameObject::Create("Calendars")->AddComponent<CalendarChartData>();
+  calendars->SetInstance();
+  auto season = std::make_shared<CalendarDef>();
+  season->defID = "28151";
+  season->dateType = CalendarDefEDate::EVERYDAY;
+  calendars->CacheDef(season);
+  auto* levels = GameObject::Create("Levels")->AddComponent<LevelChartData>();
+  levels->SetInstance();
+  auto swamp = std::make_shared<LevelDef>();
+  swamp->defID = "37842";
+  swamp->calendarRef = "28151";
+  levels->CacheDef(swamp);
+
+  GameObject* holder = GameObject::Create("DinoSwitch");
+  holder->SetActive(false);
+  GameObject* dinoOnly = GameObject::Create("DinoOnly");
+  GameObject* others = GameObject::Create("Others");
+  auto* sw = holder->AddComponent<DinoEnabler>();
+  sw->_dinoEnabledGameObjects = {dinoOnly, nullptr};
+  sw->_dinoDisabledGameObjects = {others};
+  std::vector<std::string> events;
+  sw->_onEnabledEvent = {[&] { events.push_back("on"); }};
+  sw->_onDisabledEvent = {[&] { events.push_back("off"); }};
+
+  struct Case {
+    const char* name;
+    bool dino;
+    const char* level;
+    bool levelOpen;
+    bool dinoShown;
+  } cases[] = {
+      {"not a dinosaur", false, "", true, false},
+      {"a dinosaur", true, "", true, true},
+      {"a dinosaur, its level open", true, "37842", true, true},
+      {"a dinosaur, its level closed", true, "37842", false, false},
+      {"a level id without a def does not decide", true, "99999", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    avatar->def = c.dino ? rex : fox;
+    sw->levelDefId = c.level;
+    season->dateType = c.levelOpen ? CalendarDefEDate::EVERYDAY : CalendarDefEDate::RANGE;
+    season->SetRange(1, 2);
+    events.clear();
+    holder->SetActive(true);
+    EXPECT_EQ(dinoOnly->activeSelf(), c.dinoShown);
+    EXPECT_EQ(others->activeSelf(), !c.dinoShown);
+    EXPECT_EQ(events, std::vector<std::string>{c.dinoShown ? "on" : "off"});
+
+    // Turning into the other kind while enabled changes nothing until the next enable.
+    avatar->def = c.dino ? fox : rex;
+    t.Frames(2);
+    EXPECT_EQ(dinoOnly->activeSelf(), c.dinoShown);
+    EXPECT_EQ(events.size(), 1u);
+    holder->SetActive(false);
+  }
+  UserInfo::Me::SetUser(nullptr);
 }
 
 }  // namespace
