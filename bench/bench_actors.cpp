@@ -15,6 +15,8 @@
 //                                  "MoveSpeed" blend and late steps of 40 pets following moving
 //                                  targets, against a bare loop doing the same vector arithmetic
 //                                  (damped follow, speed, blend, head turn) on plain records
+//                                  ("x_baseline"), and against one that also turns each record
+//                                  toward its step as the follow must ("x_same_work")
 //   BM_LateStep40                  the late step of 40 built meshes with three options, two joint
 //                                  offsets, toes, tail and ears, against a bare loop writing as
 //                                  many local scales
@@ -26,6 +28,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -478,6 +481,56 @@ struct BareFollowers {
   }
 };
 
+// The tighter loop: the bare loop's arithmetic plus what the follow must also do per record: the
+// turn (the rotation's Euler angles, the heading of the step, its wrapped difference, the damped
+// yaw and the rotation built again from its angles, or the eased face-front turn when close and
+// slow), the turned angle of the speed fraction and the move threshold of the position write.
+struct SameWorkFollowers {
+  struct Record {
+    Engine::Vector3 position, velocity, target;
+    Engine::Quaternion rotation = Engine::Quaternion::identity(), lastRotation = Engine::Quaternion::identity();
+    float speed = 0, yawVelocity = 0, blend = 0, head = 0;
+  };
+  std::vector<Record> records = std::vector<Record>(BenchMovers::kCount);
+  int frame = 0;
+  static float Between(Engine::Quaternion a, Engine::Quaternion b) {
+    if (std::fabs(Engine::Quaternion::Dot(a, b)) > 0.999999f) return 0;
+    return Engine::Quaternion::Angle(a, b);
+  }
+  void Step() {
+    constexpr float dt = 1.0f / 60.0f;
+    const float sway = static_cast<float>(frame++ % 60) / 30.0f;
+    for (Record& r : records) {
+      const Engine::Vector3 goal = r.position + Engine::Vector3{sway, 0, 1};
+      const Engine::Vector3 next = Engine::Vector3::SmoothDamp(r.position, goal, r.velocity, 0.3f, 9, dt);
+      const Engine::Vector3 euler = r.rotation.eulerAngles();
+      if (r.speed <= 0.75f && (goal - r.position).sqrMagnitude() < 9) {
+        const Engine::Quaternion facing = Engine::Quaternion::Euler(euler.x, 180, euler.z);
+        if (Between(r.rotation, facing) >= 0.05f) r.rotation = Engine::Quaternion::Slerp(r.rotation, facing, dt * 5);
+      } else {
+        const Engine::Vector3 to = goal - r.position;
+        const float heading = std::atan2(to.x, to.z) * Engine::Mathf::Rad2Deg;
+        float diff = std::fmod(heading - euler.y, 360.0f);
+        if (diff < 0) diff += 360;
+        if (diff > 180) diff -= 360;
+        const float yaw = Engine::Mathf::SmoothDamp(euler.y, euler.y + diff, r.yawVelocity, 0.25f,
+                                                    Engine::Physics::kInfinity, dt);
+        r.rotation = Engine::Quaternion::Euler(euler.x, yaw, euler.z);
+      }
+      if ((next - r.position).magnitude() > 0.01f) {
+        r.speed = Engine::Vector3::Distance(next, r.position) / dt;
+        r.position = next;
+      }
+      const float turned = Between(r.rotation, r.lastRotation);
+      const float percent = Engine::Mathf::Clamp01(std::clamp(turned / 15, 0.0f, 0.1f) + r.speed / 9);
+      const float b = percent >= 0.6f ? 1.0f : percent >= 0.05f ? 0.5f : 0.0f;
+      r.blend = Engine::Mathf::MoveTowards(r.blend, b, 3 * dt);
+      r.head += (0 - r.head) / std::max(10 / (dt * 100), 1.0f);
+    }
+    benchmark::DoNotOptimize(records.data());
+  }
+};
+
 void BM_MoverSteps40(benchmark::State& state) {
   BenchMovers& m = Movers();
   int frame = 0;
@@ -500,6 +553,9 @@ void BM_MoverSteps40(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * BenchMovers::kCount);
   BareFollowers bare;
   BenchSupport::ReportRatio(state, clock, BenchMovers::kCount, [&bare] { bare.Step(); }, BenchMovers::kCount);
+  SameWorkFollowers same;
+  BenchSupport::ReportRatio(state, clock, BenchMovers::kCount, [&same] { same.Step(); }, BenchMovers::kCount,
+                            "x_same_work");
 }
 BENCHMARK(BM_MoverSteps40);
 
