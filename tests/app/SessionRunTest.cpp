@@ -269,11 +269,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            36u)
+            37u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table and in the step yard twice on the way to and from the pup put into the den\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den and in the Meadow for the clothes store\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -537,16 +537,16 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
                                          "#Room# LevelLoaded 1446"};
   size_t at = FirstLineWith(lines, "#Games# ");
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  // Nine times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s), on
+  // Ten times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s), on
   // the way to the hot-spot den (1610 s), on the way back from it (1643 s), for its day switch
-  // (2046 s), for the tappable table (2100 s) and twice for the pup put into the den (2186 and
-  // 2228 s).
+  // (2046 s), for the tappable table (2100 s), twice for the pup put into the den (2186 and
+  // 2228 s) and after the clothes store (2432 s).
   for (const char* item : {"#Den# Floor_Chair (", "#Den# Floor_Table (", "#Den# Floor_Lamp ("})
-    EXPECT_EQ(log.Count(item), 9u) << item << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(item), 10u) << item << "\n" << log.Dump();
   for (const char* place : {") stands at -4.00 0.00 5.00, touch layer 34324", ") stands at 0.00 0.00 5.00, touch layer 34327",
                             ") stands at 4.00 0.00 5.00, touch layer 34324"})
-    EXPECT_EQ(log.Count(place), 9u) << place << "\n" << log.Dump();
-  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 9u) << "the lamp's glow, each visit";
+    EXPECT_EQ(log.Count(place), 10u) << place << "\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 10u) << "the lamp's glow, each visit";
   for (const char* fault : {"Data NOT FOUND for ", "Stopping Load Model ", "Missing asset for ", "@Artist -> ",
                             "Fake server: the den names item", "NULL purchasedItemInfo", "Parse Den State: den def"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -948,9 +948,9 @@ TEST_F(SessionRun, ThePetPerchesOnTheChairInTheOwnDenAndFollowsItsOwnerOutAgain)
                                          "#Room# LevelLoaded 1446",
                                          "#Actor# (Pet of Sir PetitLune) EtoileBrillante shows Pet_RiverPup"};
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 6u)
+  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 7u)
       << "here, at the day switch's visit (2046 s), at 2100 s, and at 2186 s, after the decorating that put the "
-         "pup out and at 2228 s (at 254 s the avatar leaves before the pet is back on the chair after the decorating)";
+         "pup out, at 2228 s and at 2432 s (at 254 s the avatar leaves before the pet is back on the chair after the decorating)";
   for (const char* fault : {"giving up on perching on item", "Animation component missing from",
                             "failed to set state", "DenPetPerchStates: incomplete"})
     EXPECT_EQ(log.Count(fault), 0u) << fault;
@@ -1038,7 +1038,7 @@ TEST_F(SessionRun, TheOwnDensDaySwitchForcesNightThenDayForTheRoom) {
   EXPECT_EQ(log.Count("#DayNightFX# den switch DayNightSwitch sets "), 4u) << "two taps, each heard back once";
   // Each den visit's birds get their first volume once: 1 by day, 0 by night (no blend between
   // at a den's load but in the last half minute of a phase).
-  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 9u) << log.Dump();
+  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 10u) << log.Dump();
   for (const char* fault : {"den switch event from", "Fake server request re failed", "no object named DayNightSwitch"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
@@ -1251,11 +1251,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 36u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 37u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table and in the step yard twice on the way to and from the pup put into the den\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den and in the Meadow for the clothes store\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -1734,9 +1734,13 @@ TEST_F(SessionRun, TwoPushedGiftsAreAcceptedInTheDenAndThePackWindowOpensAndClos
                                          "#Packs# Pack window opened ",  "#Packs# Pack window closed"};
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   EXPECT_EQ(log.Count("#Packs# Pack window opened "), 1u) << log.Dump();
+  // From the push on (earlier gift popups of the session are not this window's).
   for (const char* fault : {"Attempted to accept gift before item has spawned!", "Fake server: no gift",
-                            "Fake server: the gifts name accessory", "My pack info is null"})
-    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+                            "Fake server: the gifts name accessory", "My pack info is null"}) {
+    size_t seen = 0;
+    for (size_t i = at; i < lines.size(); ++i) seen += lines[i].message.find(fault) != std::string::npos;
+    EXPECT_EQ(seen, 0u) << fault << "\n" << log.Dump();
+  }
 }
 
 }  // namespace
