@@ -184,5 +184,3 @@ void Interactable::DestroyBoxCollider(GameObject* model) {
 void Interactable::DestroyMeshCollider(GameObject* model) {
   DestroyNodes(model, "collision", "@Artist -> Too many collision nodes on: ");
 }
-
-DenAccessoryDataObject* Interactable::dataObject() const { return dataObject_.get(); }

@@ -84,7 +84,7 @@ class Interactable : public ManagedBehaviour {
   std::vector<Engine::Ref<Engine::GameObject>> interactiveDenAccessoryObjects;
   std::vector<Engine::Ref<Engine::GameObject>> attachedObjects;
 
-  DenAccessoryDataObject* dataObject() const;
+  DenAccessoryDataObject* dataObject() const { return dataObject_.get(); }
   const std::vector<bool>& interacting() const { return interacting_; }
   // The build routine has ended.
   bool built() const { return built_; }
