@@ -1,5 +1,6 @@
 // The den's day switch: only the owner's den gives it a tap target; a tap while decorating does
-// nothing; a tap forces the other state on both overrides and tells the room.
+// nothing; a tap forces the other state on both overrides and tells the room; the room's switch
+// events apply only when the den's owner raised them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +13,10 @@
 #include "engine/Physics.h"
 #include "engine/Runtime.h"
 #include "model/UserInfo.h"
+#include "net/replies/room/RoomEventData.h"
+#include "net/replies/room/RoomEventMessage.h"
 #include "support/client/NetHarness.h"
+#include "world/RoomManager.h"
 #include "world/Touchable.h"
 #include "world/fx/DayNightDynamicObjects.h"
 #include "world/fx/DayNightLevelTint.h"
@@ -99,6 +103,31 @@ TEST_F(DayNightToggleTest, TheOwnersTapSwitchesTheDenAndTellsTheRoomButNotWhileD
   EXPECT_EQ(net_.SentLines(), (std::vector<std::string>{"re 87847 0 ", "re 87847 1 "}));
   EXPECT_TRUE(toggle->isDay);
   EXPECT_FLOAT_EQ(tint_->overrideBlendAmount, 0);
+}
+
+// Another player in the den sends a switch event: logged and ignored; the owner's applies.
+TEST_F(DayNightToggleTest, ASwitchEventAppliesOnlyWhenTheDensOwnerRaisedIt) {
+  DayNightToggle* toggle = Switch(false);
+  RoomManager::CurrentDenUserName = "juniper";
+  const auto event = [](const char* user, int32_t state) {
+    RoomEventMessage message;
+    message.DefID = "87847";
+    message.Username = user;
+    auto record = std::make_shared<RoomEventData_DayToggle>();
+    record->dayState = state;
+    message.EventData = record;
+    return message;
+  };
+  RoomEventMessage stranger = event("tester", 0);
+  toggle->OnRoomEvent(stranger);
+  EXPECT_FALSE(tint_->overrideBlendToggle);
+  EXPECT_EQ(net_.t().log().Count("#DayNightFX# den switch event from tester ignored: not the den owner"), 1u);
+  RoomEventMessage owner = event("juniper", 0);
+  toggle->OnRoomEvent(owner);
+  EXPECT_FALSE(toggle->isDay);
+  EXPECT_TRUE(tint_->overrideBlendToggle);
+  EXPECT_FLOAT_EQ(tint_->overrideBlendAmount, 1);
+  RoomManager::CurrentDenUserName.clear();
 }
 
 }  // namespace

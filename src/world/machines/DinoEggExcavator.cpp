@@ -1,6 +1,7 @@
 #include "world/machines/DinoEggExcavator.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/audio/CoreAudioSource.h"
