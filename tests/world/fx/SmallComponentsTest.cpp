@@ -313,4 +313,80 @@ TEST(AnimationRoutineTest, ARepeatingRoutineThatNeverWaitsGivesTheFrameBack) {
   EXPECT_EQ(routine->passes, passes) << "clearing running ends the routine";
 }
 
+// The switch reads the local player's kind and the level's calendar when it is enabled, and only
+// then.
+TEST(DinoEnablerTest, TheSetsFollowTheDinosaurAndTheLevelAtEachEnableOnly) {
+  TestRuntime t;
+  auto user = std::make_shared<UserInfo>("me");
+  UserInfo::Me::SetUser(user);
+  auto rex = std::make_shared<AvatarDef>();
+  rex->defID = "301";
+  rex->isDino_ = true;
+  auto fox = std::make_shared<AvatarDef>();
+  fox->defID = "302";
+  auto avatar = std::make_shared<AvatarInfo>(1);
+  avatar->def = fox;
+  user->CurrentAvInfo = avatar;
+  GameObject::Create("Avatar")->AddComponent<Avatar_Local>();
+
+  auto* calendars = GameObject::Create("Calendars")->AddComponent<CalendarChartData>();
+  calendars->SetInstance();
+  auto season = std::make_shared<CalendarDef>();
+  season->defID = "28151";
+  season->dateType = CalendarDefEDate::EVERYDAY;
+  calendars->CacheDef(season);
+  auto* levels = GameObject::Create("Levels")->AddComponent<LevelChartData>();
+  levels->SetInstance();
+  auto swamp = std::make_shared<LevelDef>();
+  swamp->defID = "37842";
+  swamp->calendarRef = "28151";
+  levels->CacheDef(swamp);
+
+  GameObject* holder = GameObject::Create("DinoSwitch");
+  holder->SetActive(false);
+  GameObject* dinoOnly = GameObject::Create("DinoOnly");
+  GameObject* others = GameObject::Create("Others");
+  auto* sw = holder->AddComponent<DinoEnabler>();
+  sw->_dinoEnabledGameObjects = {dinoOnly, nullptr};
+  sw->_dinoDisabledGameObjects = {others};
+  std::vector<std::string> events;
+  sw->_onEnabledEvent = {[&] { events.push_back("on"); }};
+  sw->_onDisabledEvent = {[&] { events.push_back("off"); }};
+
+  struct Case {
+    const char* name;
+    bool dino;
+    const char* level;
+    bool levelOpen;
+    bool dinoShown;
+  } cases[] = {
+      {"not a dinosaur", false, "", true, false},
+      {"a dinosaur", true, "", true, true},
+      {"a dinosaur, its level open", true, "37842", true, true},
+      {"a dinosaur, its level closed", true, "37842", false, false},
+      {"a level id without a def does not decide", true, "99999", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    avatar->def = c.dino ? rex : fox;
+    sw->levelDefId = c.level;
+    season->dateType = c.levelOpen ? CalendarDefEDate::EVERYDAY : CalendarDefEDate::RANGE;
+    season->SetRange(1, 2);
+    events.clear();
+    holder->SetActive(true);
+    sw->MOnEnable();  // no manager here: its managed enable by hand
+    EXPECT_EQ(dinoOnly->activeSelf(), c.dinoShown);
+    EXPECT_EQ(others->activeSelf(), !c.dinoShown);
+    EXPECT_EQ(events, std::vector<std::string>{c.dinoShown ? "on" : "off"});
+
+    // Turning into the other kind while enabled changes nothing until the next enable.
+    avatar->def = c.dino ? fox : rex;
+    t.Frames(2);
+    EXPECT_EQ(dinoOnly->activeSelf(), c.dinoShown);
+    EXPECT_EQ(events.size(), 1u);
+    holder->SetActive(false);
+  }
+  UserInfo::Me::SetUser(nullptr);
+}
+
 }  // namespace
