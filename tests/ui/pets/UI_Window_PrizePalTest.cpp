@@ -166,8 +166,9 @@ TEST_F(UI_Window_PrizePalTest, TheCalendarDecidesWhetherThePalOpensAndTheCountdo
 }
 
 TEST_F(UI_Window_PrizePalTest, TheWindowTurnsOpenableWhenTheDateComesOrTheDebugSwitchIsOn) {
-  DateTime now(2026, 12, 31, 10, 0, 0);
-  CoreDateUtils::SetWorldClock([&now] { return now; });
+  // Shared with the clock: the tear-down's frames still read it.
+  auto now = std::make_shared<DateTime>(2026, 12, 31, 10, 0, 0);
+  CoreDateUtils::SetWorldClock([now] { return *now; });
   UI_Window_PrizePal* w = OpenFor(Pal("510", R"({"openDateCalendarDefID":"702"})"));
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(w->canOpen());
@@ -179,7 +180,7 @@ TEST_F(UI_Window_PrizePalTest, TheWindowTurnsOpenableWhenTheDateComesOrTheDebugS
   t.Frames(1);
   EXPECT_FALSE(w->canOpen());
   EXPECT_FALSE(Shown(w->groupDebugOn));
-  now = DateTime(2027, 1, 1, 11, 1, 0);
+  *now = DateTime(2027, 1, 1, 11, 1, 0);
   t.Frames(1);
   EXPECT_TRUE(w->canOpen()) << "the calendar started while the window was open";
   EXPECT_TRUE(Shown(w->groupCanOpen));
