@@ -1727,8 +1727,9 @@ TEST_F(SessionRun, TwoPushedGiftsAreAcceptedInTheDenAndThePackWindowOpensAndClos
   Engine::RecordingLogSink& log = *log_;
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
   ASSERT_EQ(log.Count("Fake server: 2 gifts pushed"), 1u) << log.Dump();
-  size_t at = FirstLineWith(lines, "Fake server: 2 gifts pushed");
-  EXPECT_GT(at, LastLineWith(lines, "#Room# LevelLoaded 1440")) << "pushed in the den, after the last join";
+  const size_t pushed = FirstLineWith(lines, "Fake server: 2 gifts pushed");
+  EXPECT_GT(pushed, LastLineWith(lines, "#Room# LevelLoaded 1440")) << "pushed in the den, after the last join";
+  size_t at = pushed;
   const std::vector<std::string> road = {"#Gift# The gift popup shows ", "Fake server: gift 8001 accepted as item ",
                                          "#Gift# The gift popup shows ", "Fake server: gift 8002 accepted as item ",
                                          "#Packs# Pack window opened ",  "#Packs# Pack window closed"};
@@ -1736,11 +1737,9 @@ TEST_F(SessionRun, TwoPushedGiftsAreAcceptedInTheDenAndThePackWindowOpensAndClos
   EXPECT_EQ(log.Count("#Packs# Pack window opened "), 1u) << log.Dump();
   // From the push on (earlier gift popups of the session are not this window's).
   for (const char* fault : {"Attempted to accept gift before item has spawned!", "Fake server: no gift",
-                            "Fake server: the gifts name accessory", "My pack info is null"}) {
-    size_t seen = 0;
-    for (size_t i = at; i < lines.size(); ++i) seen += lines[i].message.find(fault) != std::string::npos;
-    EXPECT_EQ(seen, 0u) << fault << "\n" << log.Dump();
-  }
+                            "Fake server: the gifts name accessory", "My pack info is null"})
+    for (size_t i = pushed; i < lines.size(); ++i)
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
 }
 
 }  // namespace

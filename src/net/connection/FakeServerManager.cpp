@@ -342,9 +342,13 @@ void FakeServerManager::MUpdate() {
     CoreMessageManager::SendMessageOld(NetworkEventID::OnSfsConnected, {"success", true});
   }
   AnnounceAccountSteps();
-  if (!giftsPushed_ && !lastJoinedPath_.empty() && !Engine::BuildSettings::GetString(GiftsSetting, "").empty()) {
-    const double after = GiftsAfterSeconds();
-    if (after >= 0 && Engine::Time::realtimeSinceStartupAsDouble() >= after) {
+  if (!giftsPushed_ && !lastJoinedPath_.empty()) {
+    // The settings are read once, after the first join; then each frame only compares the time.
+    if (!giftsAfterRead_) {
+      giftsAfterRead_ = true;
+      giftsAfter_ = Engine::BuildSettings::GetString(GiftsSetting, "").empty() ? -1 : GiftsAfterSeconds();
+    }
+    if (giftsAfter_ >= 0 && Engine::Time::realtimeSinceStartupAsDouble() >= giftsAfter_) {
       giftsPushed_ = true;
       PushGifts();
     }

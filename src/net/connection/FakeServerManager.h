@@ -562,6 +562,9 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void RedeemPushedGift(const std::vector<std::string>& params);
   std::vector<std::pair<int32_t, std::string>> pushedGifts_;
   bool giftsPushed_ = false;
+  // The delay of GiftsAfterSetting (-1: none), read at the first update after a join.
+  bool giftsAfterRead_ = false;
+  double giftsAfter_ = -1;
   std::string lastRoomPath_;
   std::string lastLevelDefId_;  // of the last room this server joined
   std::vector<DenEntry> den_;
