@@ -134,6 +134,33 @@ void SkinnedParticles::AddWeight(const Engine::BoneWeight& w, float multiplier, 
     if (weight > 0 && bone >= 0 && static_cast<size_t>(bone) < acc.size()) acc[static_cast<size_t>(bone)] += weight * multiplier;
 }
 
+size_t SkinnedParticles::PickTriangle(std::span<const float> sums, float r) {
+  if (sums.empty()) return 0;
+  // Branch-free lower bound: the search runs for every surface point and its branches are
+  // unpredictable. Without an equal sum it is where the bisection below ends.
+  const float* base = sums.data();
+  for (size_t len = sums.size(); len > 1;) {
+    const size_t half = len / 2;
+    base = base[half] < r ? base + half : base;
+    len -= half;
+  }
+  const size_t first = static_cast<size_t>(base - sums.data()) + (*base < r ? 1 : 0);
+  if (first >= sums.size()) return sums.size() - 1;
+  if (!(sums[first] == r)) return first;
+  // Equal sums (zero-area triangles) end where the bisection first meets one.
+  size_t lo = 0, hi = sums.size() - 1;
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (sums[mid] == r) return mid;
+    if (sums[mid] < r) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
+}
+
 std::vector<SkinnedParticles::VertexSkinData> SkinnedParticles::GenerateSurfacePoints(
     const Mesh& mesh, std::span<const int> tris, int count, std::span<const Engine::BoneWeight> weights, int boneCount) {
   std::vector<VertexSkinData> out;
@@ -153,20 +180,7 @@ std::vector<SkinnedParticles::VertexSkinData> SkinnedParticles::GenerateSurfaceP
   std::vector<float> acc(skinned ? static_cast<size_t>(boneCount) : 0);
   out.resize(static_cast<size_t>(count));
   for (VertexSkinData& point : out) {
-    const float r = Engine::Random::value() * total;
-    // Bisection: an exact hit gives that triangle, otherwise the first sum above r.
-    size_t lo = 0, hi = triCount - 1;
-    while (lo < hi) {
-      const size_t mid = lo + (hi - lo) / 2;
-      if (sums[mid] == r) {
-        lo = hi = mid;
-      } else if (sums[mid] < r) {
-        lo = mid + 1;
-      } else {
-        hi = mid;
-      }
-    }
-    const size_t t = std::min(lo, triCount - 1);
+    const size_t t = PickTriangle(sums, Engine::Random::value() * total);
     float u = Engine::Random::value(), w = Engine::Random::value();
     if (u + w > 1) {
       u = 1 - u;

@@ -80,6 +80,9 @@ class SkinnedParticles : public SceneBehaviour {
   static std::vector<VertexSkinData> GenerateSurfacePoints(const Engine::Mesh& mesh, std::span<const int> triangles,
                                                            int count, std::span<const Engine::BoneWeight> weights,
                                                            int boneCount);
+  // The triangle a point at r along the running area sums falls on: an exact hit gives that
+  // triangle, otherwise the first sum above r; past the end, the last triangle.
+  static size_t PickTriangle(std::span<const float> runningSums, float r);
   static void AddWeight(const Engine::BoneWeight& weight, float multiplier, std::span<float> accumulator);
   Engine::Mesh* CreateBillboardQuad();
   void ConfigureKeywords(bool force);

@@ -194,6 +194,23 @@ TEST_F(SkinnedParticlesTest, TheTwoLargestBoneTotalsWinAndMapToTheInstancesBones
   EXPECT_FLOAT_EQ(plain->points().back().weights.x, 1);
 }
 
+TEST(SkinnedParticlesPick, APointFallsOnTheFirstSumAboveItOrOnAnExactHit) {
+  // Running sums of areas 0.5, 0.5, 0 (a flat triangle), 3, 0.
+  const std::vector<float> sums{0.5f, 1.0f, 1.0f, 4.0f, 4.0f};
+  const struct {
+    float r;
+    size_t triangle;
+  } cases[] = {
+      {0.0f, 0}, {0.25f, 0}, {0.5f, 0}, {0.75f, 1}, {1.0f, 2},  // 1.0: the bisection meets index 2 first
+      {1.5f, 3}, {3.99f, 3}, {4.0f, 3}, {9.0f, 4},              // past the end: the last triangle
+  };
+  for (const auto& c : cases) EXPECT_EQ(SkinnedParticles::PickTriangle(sums, c.r), c.triangle) << "r " << c.r;
+  const std::vector<float> one{2.0f};
+  EXPECT_EQ(SkinnedParticles::PickTriangle(one, 1.0f), 0u);
+  EXPECT_EQ(SkinnedParticles::PickTriangle(one, 3.0f), 0u);
+  EXPECT_EQ(SkinnedParticles::PickTriangle({}, 1.0f), 0u);
+}
+
 TEST_F(SkinnedParticlesTest, TheBillboardQuadHasOneStripPerSubdivision) {
   struct Case {
     int subdivisions;
