@@ -30,6 +30,8 @@
 #include "net/requests/AvatarXtHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/inventory/TileCompanions.h"
+#include "ui/inventory/UI_InventoryStack.h"
+#include "ui/inventory/UI_Panel_Inventory.h"
 #include "ui/pets/UI_FantasyRarity.h"
 #include "ui/pets/UI_PetTierBadge.h"
 #include "ui/stores/UI_Shop.h"
@@ -121,6 +123,7 @@ Engine::MemberTable UI_InventoryItem::MakeMemberTable() {
       .Field("groupNotFavorited", &T::groupNotFavorited)
       .Field("favoriteStarTween", &T::favoriteStarTween)
       .Field("tierBadge", &T::tierBadge)
+      .Field("stack", &T::stack)
       .Field("buttonisAlphaItem", &T::buttonisAlphaItem)
       .Field("buttonEcoItem", &T::buttonEcoItem)
       .Field("bluePrint", &T::bluePrint)
@@ -238,8 +241,10 @@ void UI_InventoryItem::Setup(std::shared_ptr<IPurchasable> inDef, Mode inMode, f
   const bool premium = def && def->IsPremium();
   TileShow(groupIsSapphireItem, premium);
   // 7. Trading and recycling marks.
+  const UI_Panel_Inventory* panel = UI_Panel_Inventory::instance();
+  const bool unusable = panel && !(info && panel->ItemIsUsable(*info));
   const bool tradeOpen = TileWindowOpen(kTileWindowTrade);
-  TileShow(groupCantTrade, tradeOpen && def && !def->canTrade());
+  TileShow(groupCantTrade, unusable || (tradeOpen && def && !def->canTrade()));
   TileShow(groupCantRecycle, def && !def->canRecycle() && TileWindowOpen(kTileWindowRecycle));
   // 8. Clothing badges.
   if (const auto* clothing = dynamic_cast<const AvatarAccessoryDef*>(shared)) {
@@ -418,7 +423,13 @@ void UI_InventoryItem::RefreshIsInAnyMyShopsOrTrading() {
   _assignedToShop = inShop;
 }
 
-void UI_InventoryItem::RefreshIsSelectedInInventory() {}
+void UI_InventoryItem::RefreshIsSelectedInInventory() {
+  if (!UI_Panel_Inventory::instance() || !info) return;
+  bool selected = false;
+  for (const auto& record : UI_Panel_Inventory::SelectedItems())
+    selected = selected || (record && record->def == info->def && record->invId == info->invId);
+  SetCurrent(selected);
+}
 
 void UI_InventoryItem::SetAssignedToShop(bool value) {
   _assignedToShop = value;

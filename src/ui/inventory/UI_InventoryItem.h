@@ -28,6 +28,7 @@ class UI_Btn_Blueprint;
 class UI_Btn_Crafted;
 class UI_Btn_EcoItem;
 class UI_FantasyRarity;
+class UI_InventoryStack;
 class UI_ItemUpgrade;
 class UI_PetTierBadge;
 class UI_Trade_Item;
@@ -97,6 +98,7 @@ class UI_InventoryItem : public ManagedBehaviour {
   std::vector<Engine::Ref<Engine::GameObject>> groupMembersOnly;
   Engine::Ref<Engine::GameObject> groupDemoted, groupCollab;
   Engine::Ref<Engine::UITexture> collabTexture;
+  Engine::Ref<UI_InventoryStack> stack;
   Engine::Ref<Engine::GameObject> groupIsInTradeList;
   Engine::Ref<Engine::UILabel> labelMyShopExplorerTimer;
   Engine::Ref<Engine::GameObject> groupMyShopExplorer, groupColorLabel;

@@ -39,6 +39,9 @@
 #include "ui/hud/UI_HUD.h"
 #include "ui/customize/UI_CustomAccessoryWindow.h"
 #include "ui/inventory/TileCompanions.h"
+#include "ui/inventory/UI_Btn_WishlistItem.h"
+#include "ui/stores/UI_Btn_LootBoxNotify.h"
+#include "ui/stores/UI_Btn_MasterblockCreator.h"
 #include "ui/stores/UI_Window_Currency.h"
 #include "ui/input/UI_SpinWithMouse.h"
 #include "ui/framework/SkinManager.h"
@@ -131,6 +134,10 @@ Engine::MemberTable UI_Popup_StoreItem::MakeMemberTable() {
       .Field("groupOnOff", &P::groupOnOff)
       .Field("groupMembersOnly", &P::groupMembersOnly)
       .Field("customAccessoryWindow", &P::customAccessoryWindow)
+      .Field("groupIsLootBoxToken", &P::groupIsLootBoxToken)
+      .Field("buttonWishlist", &P::buttonWishlist)
+      .Field("mbCreator", &P::mbCreator)
+      .Field("msCreator", &P::msCreator)
       .Field("purchaseSuccessSound", &P::purchaseSuccessSound)
       .Build();
 }
@@ -581,6 +588,7 @@ void UI_Popup_StoreItem::MOnDisable() {
                             groupIsSet, groupOwned, groupSeePrizes, status.groupStatus})
     PopupShow(group, false);
   if (buttonEcoItem) buttonEcoItem->gameObject()->SetActive(false);
+  if (groupIsLootBoxToken) groupIsLootBoxToken->gameObject()->SetActive(false);
   if (const KVRTWindow* fitting = KVRTWindowManager::GetWindow("UI_Window_FittingRoom"); fitting && fitting->IsOpen())
     KVRTWindowManager::CloseWindow("UI_Window_FittingRoom", true, false);
   _allowChangeColor = false;

@@ -47,6 +47,10 @@ class PotionDef;
 class PurchasableDef;
 class PurchasedItemInfo;
 class UI_Btn_EcoItem;
+class UI_Btn_LootBoxNotify;
+class UI_Btn_MasterblockCreator;
+class UI_Btn_MusicSequenceCreator;
+class UI_Btn_WishlistItem;
 class UI_CustomAccessoryWindow;
 class CoreAudioSource;
 namespace Engine {
@@ -110,6 +114,10 @@ class UI_Popup_StoreItem : public KVRTWindow {
       groupMyShopExplorerItem, groupYesNoDialog, groupYesNoWithSelectionDialog, groupOnOff, groupPetCertificate;
   UI_Btn_Master::ObjectStoreStatus status;
   Engine::Ref<UI_Btn_EcoItem> buttonEcoItem;
+  Engine::Ref<UI_Btn_LootBoxNotify> groupIsLootBoxToken;
+  Engine::Ref<UI_Btn_WishlistItem> buttonWishlist;
+  Engine::Ref<UI_Btn_MasterblockCreator> mbCreator;
+  Engine::Ref<UI_Btn_MusicSequenceCreator> msCreator;
   Engine::Ref<UI_CustomAccessoryWindow> customAccessoryWindow;
   Engine::Ref<CoreAudioSource> purchaseSuccessSound;
   std::vector<Engine::Ref<Engine::GameObject>> groupMembersOnly;

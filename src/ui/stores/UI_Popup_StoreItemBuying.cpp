@@ -399,7 +399,7 @@ void UI_Popup_StoreItem::OnBuyAvatarAccessory(const std::shared_ptr<InventoryIte
   Avatar_Local* avatar = Avatar_Local::instance();
   if (!avatar || !record || !avatarAccDef) return;
   std::vector<int32_t> off;
-  if (ActorMesh* mesh = avatar->actorMesh) {
+  if (ActorMesh* mesh = avatar->Mesh()) {
     const auto attached = mesh->GetAttachedAccessoryOnAttachPoint(avatarAccDef->attachPoint);
     if (attached && attached->info) off.push_back(attached->info->invId);
   }
@@ -415,7 +415,7 @@ void UI_Popup_StoreItem::OnBuyPetAccessory(const std::shared_ptr<InventoryItemIn
   const auto petInfo = pet->info();
   if (petInfo && PetChartData::IsPrizePal(dynamic_cast<const AvatarDef*>(petInfo->def.get()))) return;
   std::vector<int32_t> off;
-  if (ActorMesh* mesh = avatar->activePetMeshPrimary) {
+  if (ActorMesh* mesh = pet->Mesh()) {
     const auto attached = mesh->GetAttachedAccessoryOnAttachPoint(avatarAccDef->attachPoint);
     if (attached && attached->info) off.push_back(attached->info->invId);
   }

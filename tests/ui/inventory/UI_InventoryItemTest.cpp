@@ -1,7 +1,8 @@
 // The item tile on a live window manager: set-up from a record and from a def, the owned count
 // (and its hiding inside trade slots), the price tag by affordability and its recolouring, the
-// demoted badge by mode, the upgrade icons and their limits, the favourite star's requests and
-// the current look on the button above the tile.
+// demoted badge by mode, the upgrade icons and their limits, the favourite star's requests, the
+// current look on the button above the tile, and the open inventory panel's usable and selected
+// records.
 #include "ui/inventory/UI_InventoryItem.h"
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "model/ActorInfo.h"
 #include "engine/UIButtonColor.h"
 #include "model/ClothingInfo.h"
+#include "ui/inventory/UI_Panel_Inventory.h"
 #include "ui/trading/UI_Trade_Item.h"
 
 namespace {
@@ -215,6 +217,43 @@ TEST_F(UI_InventoryItemTest, TheCurrentLookColoursTheButtonAboveAndTheBackground
     EXPECT_EQ(colors->defaultColor, Rgb(200, 100, 50));
     EXPECT_EQ(tile->spriteBG->color, Rgb(200, 100, 50));
   }
+}
+
+// The inventory panel over a trading window: its owner's check decides the can't-trade badge of
+// the panel's tiles, and its selection the current look of the tile of the same def and id.
+TEST_F(UI_InventoryItemTest, TheOpenInventoryPanelMarksUnusableAndSelectedRecords) {
+  const auto hat = Clothing("700", 100);
+  const auto usable = Owned(hat, 1);
+  const auto refused = Owned(hat, 2);
+  auto* panel = Engine::GameObject::Create("UI_Panel_Inventory")->AddComponent<UI_Panel_Inventory>();
+  panel->Open(nullptr, nullptr, nullptr, [](const PurchasedItemInfo& record) { return record.invId == 1; }, nullptr);
+  ASSERT_EQ(UI_Panel_Inventory::instance(), panel);
+  const auto tileOf = [this](const std::shared_ptr<ClothingInfo>& record) {
+    return UI_InventoryItem::Create(record, Mode::Trade, Slot(), 1, "", {}, false, false, false);
+  };
+  UI_InventoryItem* first = tileOf(usable);
+  UI_InventoryItem* second = tileOf(refused);
+  EXPECT_FALSE(first->groupCantTrade->activeSelf());
+  EXPECT_TRUE(second->groupCantTrade->activeSelf());
+
+  panel->AddToSelection(usable);
+  first->Refresh();
+  second->Refresh();
+  EXPECT_TRUE(first->IsCurrent());
+  EXPECT_FALSE(second->IsCurrent()) << "same def, another inventory id";
+  panel->ResetSelection(true);
+  first->Refresh();
+  EXPECT_FALSE(first->IsCurrent());
+
+  // An owner without a check: every tile shows the badge. Closed: none does.
+  panel->Open(nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_TRUE(tileOf(usable)->groupCantTrade->activeSelf());
+  panel->Close();
+  EXPECT_EQ(UI_Panel_Inventory::instance(), nullptr);
+  EXPECT_TRUE(UI_Panel_Inventory::SelectedItems().empty());
+  EXPECT_FALSE(tileOf(refused)->groupCantTrade->activeSelf());
+  EXPECT_EQ(panel->openings, 2);
+  EXPECT_EQ(panel->closings, 1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The store item popup on a live window manager: opening a preview (with and without buying),
 // the view analytics, owned records, the buy rules that stop a press (the egg excavator's among them), the mission warning and its
-// two answers, exchange payments, custom accessories, the clothing, pet, exchange and player-shop
-// replies, the end of the purchase animation, and the currency window beside it.
+// two answers with their button texts, exchange payments, custom accessories, the clothing, pet,
+// exchange and player-shop replies, the put-on request (none while the customizer is open), the
+// end of the purchase animation with the HUD's inventory-added animation, and the currency window
+// beside it.
 #include "ui/stores/UI_Popup_StoreItem.h"
 
 #include <algorithm>
@@ -33,7 +35,10 @@
 #include "net/replies/pet/PetMessages.h"
 #include "net/replies/store/StoreMessages.h"
 #include "net/replies/SystemMessages.h"
+#include "data/catalogue/PotionDef.h"
+#include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/customize/UI_CustomAccessoryWindow.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/framework/FrameworkWindows.h"
 #include "ui/framework/UIPopup.h"
 #include "ui/stores/UI_Shop.h"
@@ -78,6 +83,14 @@ class UI_Popup_StoreItemTest : public StoreTest {
     ClothingBuyMessage reply(std::make_shared<const XtMessage::Fields>(fields.begin(), fields.end()));
     CoreMessageManager::SendMessage("Network.ib", reply);
     t.Frames(6);
+  }
+  // The text on a button of the popup on show.
+  static std::string ButtonText(const std::string& button) {
+    if (!Shown()) return "";
+    for (const auto& b : Shown()->_buttons)
+      if (b && b->gameObject()->name() == button)
+        if (const auto* label = b->GetComponentInChildren<Engine::UILabel>(true)) return label->text;
+    return "";
   }
   std::vector<std::shared_ptr<AvatarAccessoryDef>> hats;
 };
@@ -214,28 +227,51 @@ TEST_F(UI_Popup_StoreItemTest, AFailedClothingBuyShowsTheErrorAndAddsNothing) {
   EXPECT_TRUE(popup->buttonBuy->isEnabled);
 }
 
-TEST_F(UI_Popup_StoreItemTest, ASuccessfulBuyAddsTheRecordAndPutsItOn) {
+// The avatar wears nothing (the accessory it takes off is read from a dressed body elsewhere).
+TEST_F(UI_Popup_StoreItemTest, ASuccessfulBuyAddsTheRecordAndPutsItOnUnlessTheCustomizerIsOpen) {
   auto* avatar = Engine::GameObject::Create("avatar")->AddComponent<Avatar_Local>();
   Avatar_Local::SetInstance(avatar);
   avatar->setInfo(std::make_shared<AvatarInfo>(1));
-  UI_Popup_StoreItem* popup = Preview(true);
-  ASSERT_NE(popup, nullptr);
-  popup->BtnClicked_Buy();
-  ClothingReply({"ib", "1", "1", "400", "0", "77"});
-  ASSERT_EQ(me->avatarAccessories().size(), 1u);
-  EXPECT_EQ(me->avatarAccessories()[0]->invId, 77);
-  EXPECT_EQ(me->avatarAccessories()[0]->def, hats[0]);
-  // On [77], off [] (nothing was on that attach point).
-  EXPECT_EQ(Sent("iu"), (std::vector<std::vector<std::string>>{{"1", "0", "77"}}));
-  EXPECT_EQ(t.log().Count("#Store# Bought Clothing700"), 1u);
-  EXPECT_EQ(UI_Window_Currency::instance() == nullptr || !UI_Window_Currency::instance()->IsOpen(), true)
-      << "the purchase animation closes the currency window";
+  struct Case {
+    bool customizerOpen;
+    const char* invId;
+    std::vector<std::vector<std::string>> iu;  // count on, count off, the ids
+  } cases[] = {{false, "77", {{"1", "0", "77"}}}, {true, "78", {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.customizerOpen);
+    network.real->requests.clear();
+    Engine::GameObject* customizerObject = Engine::GameObject::Create("UI_Window_AvatarCustomize");
+    customizerObject->SetActive(false);  // kept out of the window life cycle
+    auto* customizer = customizerObject->AddComponent<UI_AvatarCustomizer>();
+    customizer->SetIsOpen(c.customizerOpen);
+    UI_AvatarCustomizer::SetInstance(customizer);
+    const size_t bought = t.log().Count("#Store# Bought Clothing700");
+    UI_Popup_StoreItem* popup = Preview(true);
+    ASSERT_NE(popup, nullptr);
+    popup->BtnClicked_Buy();
+    ClothingReply({"ib", "1", "1", "400", "0", c.invId});
+    ASSERT_EQ(me->avatarAccessories().size(), 1u) << "the record joins the inventory either way";
+    EXPECT_EQ(me->avatarAccessories()[0]->invId, std::stoi(c.invId));
+    EXPECT_EQ(me->avatarAccessories()[0]->def, hats[0]);
+    EXPECT_EQ(Sent("iu"), c.iu);
+    EXPECT_EQ(t.log().Count("#Store# Bought Clothing700") - bought, 1u);
+    EXPECT_EQ(UI_Window_Currency::instance() == nullptr || !UI_Window_Currency::instance()->IsOpen(), true)
+        << "the purchase animation closes the currency window";
+    UI_AvatarCustomizer::SetInstance(nullptr);
+    Engine::Object::DestroyImmediate(customizerObject);
+    KVRTWindowManager::CloseWindow(UI_Popup_StoreItem::_windowId, false, true);
+    t.Frames(4);
+    for (const auto& owned : std::vector<std::shared_ptr<ClothingInfo>>(me->avatarAccessories()))
+      me->RemoveItemRecord(InventoryType::AvatarAccessory, owned.get());
+  }
   Avatar_Local::SetInstance(nullptr);
 }
 
 TEST_F(UI_Popup_StoreItemTest, TheMissionWarningBuysDirectlyOrActivatesTheMissionFirst) {
   Global("81151", 0, "", true);
   Text("80870", "Start the mission first? 80870");
+  Text("78291", "Start it 78291");
+  Text("2553", "Continue 2553");
   auto* missions = Engine::GameObject::Create("missions")->AddComponent<MissionsChartData>();
   missions->SetInstance();
   auto mission = std::make_shared<MissionDef>();
@@ -260,6 +296,8 @@ TEST_F(UI_Popup_StoreItemTest, TheMissionWarningBuysDirectlyOrActivatesTheMissio
     t.Frames(4);
     ASSERT_NE(Shown(), nullptr);
     EXPECT_NE(Shown()->_message->text.find("80870"), std::string::npos) << Shown()->_message->text;
+    EXPECT_NE(ButtonText("btn_yes").find("78291"), std::string::npos) << ButtonText("btn_yes");
+    EXPECT_NE(ButtonText("btn_no").find("2553"), std::string::npos) << ButtonText("btn_no");
     Press(answer);
     if (std::string(answer) == "btn_no") {
       EXPECT_TRUE(Sent("mia").empty());
@@ -267,7 +305,12 @@ TEST_F(UI_Popup_StoreItemTest, TheMissionWarningBuysDirectlyOrActivatesTheMissio
     } else {
       EXPECT_EQ(Sent("mia"), (std::vector<std::vector<std::string>>{{"900"}}));
       EXPECT_TRUE(Sent("ib").empty()) << "not before the mission is active";
-      EXPECT_EQ(AnalyticsCount("mission_start"), 1u);
+      ASSERT_EQ(AnalyticsCount("mission_start"), 1u);
+      for (const auto& event : t.remoteAnalytics().events) {
+        if (event.name == "mission_start") {
+          EXPECT_EQ(TestSupport::RemoteText(event, "mission_def_id"), "900");
+        }
+      }
       struct Reply {
         bool success;
         const char* mission;
@@ -600,6 +643,57 @@ TEST_F(UI_Popup_StoreItemTest, InTheFittingRoomASuccessShowsStarsAndClosesWithou
   const UI_Popup_StoreItem* after = UI_Popup_StoreItem::instance();
   EXPECT_TRUE(after == nullptr || !after->IsOpen());
   EXPECT_EQ(me->avatarAccessories().size(), 1u) << "the record joins the inventory all the same";
+}
+
+// The end of a purchase without a shop: the HUD plays its inventory-added animation for clothing,
+// or for den items and dens, and none for another item; with the shop open it plays none.
+TEST_F(UI_Popup_StoreItemTest, WithoutAShopTheHudPlaysTheInventoryAddedAnimationOfTheItemsKind) {
+  auto* hud = Engine::GameObject::Create("UI_HUD")->AddComponent<UI_HUD>();
+  hud->groupInventoryAddedClothing = Child("AddedClothing", hud->gameObject());
+  hud->groupInventoryAddedDenItem = Child("AddedDenItem", hud->gameObject());
+  AddTemplate<UI_Shop>("UI_Window_Shop");
+  const auto priced = [](auto def, const char* id) {
+    def->defID = id;
+    def->defName = std::string("Item") + id;
+    def->_cost = 10;
+    def->_currencyType = CurrencyType::Gems;
+    return def;
+  };
+  const auto lamp = priced(std::make_shared<DenAccessoryDef>(), "730");
+  const auto room = priced(std::make_shared<DenDef>(), "740");
+  const auto potion = priced(std::make_shared<PotionDef>(), "750");
+  struct Case {
+    const char* name;
+    std::shared_ptr<PurchasableDef> item;
+    bool shop;
+    bool clothing, denItem;  // the animation shown
+  } cases[] = {{"clothing", hats[0], false, true, false},
+               {"den item", lamp, false, false, true},
+               {"den", room, false, false, true},
+               {"potion", potion, false, false, false},
+               {"clothing with the shop open", hats[0], true, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hud->groupInventoryAddedClothing->SetActive(false);
+    hud->groupInventoryAddedDenItem->SetActive(false);
+    if (c.shop) {
+      UI_Shop::Open({hats[1]}, "", UI_Shop::EStoreSkin::GEM);
+      t.Frames(6);
+      ASSERT_NE(UI_Shop::instance(), nullptr);
+    }
+    UI_Popup_StoreItem::PreviewItem(c.item, "", true, true);
+    t.Frames(8);
+    UI_Popup_StoreItem* popup = UI_Popup_StoreItem::instance();
+    ASSERT_NE(popup, nullptr);
+    popup->TweenInHUDAfterPurchaseSpin();
+    t.Frames(10);  // past the trail's 0.5 s, frames of 1/16 s
+    EXPECT_EQ(hud->groupInventoryAddedClothing->activeSelf(), c.clothing);
+    EXPECT_EQ(hud->groupInventoryAddedDenItem->activeSelf(), c.denItem);
+    t.Frames(12);
+    EXPECT_TRUE(UI_Popup_StoreItem::instance() == nullptr || !UI_Popup_StoreItem::instance()->IsOpen());
+    if (c.shop) KVRTWindowManager::CloseWindow(UI_Shop::_windowId, false, true);
+    t.Frames(4);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The shop window and its entries on a live window manager: the balance boxes its items need,
+// The shop window and its entries on a live window manager: the balance boxes its items need and
+// the balances they show (after "OnCurrencyUpdate" and "Network.zs"),
 // the empty list, the store name, the sort bar and feedback button by store, the cart button's
 // global list, a second open on the open window, the skins, and an entry's left-Alt copy and bad
 // colours.
@@ -12,9 +13,12 @@
 #include "StoreTestHost.h"
 #include "data/catalogue/StoreDefs.h"
 #include "data/charts/StoreChartData.h"
+#include "data/charts/UserVarsChartData.h"
+#include "data/features/InterfaceDefs.h"
 #include "engine/Clipboard.h"
 #include "engine/Input.h"
 #include "model/ClothingInfo.h"
+#include "net/handlers/UserVarHandler.h"
 #include "ui/account/UI_Window_Feedback.h"
 #include "ui/inventory/UI_SortList.h"
 #include "ui/inventory/UI_SortMenu.h"
@@ -39,6 +43,7 @@ class UI_ShopTest : public StoreTest {
     s->groupNoItems = Child("NoItems", root);
     s->labelStoreName = ChildWith<Engine::UILabel>("StoreName", root);
     s->labelGems = ChildWith<Engine::UILabel>("Gems", root);
+    s->labelHeartStamps = ChildWith<Engine::UILabel>("HeartStamps", root);
     s->uiSortMenu = ChildWith<UI_SortMenu>("SortMenu", root);
     s->sortList = ChildWith<UI_SortList>("SortList", root);
     s->buttonFeedback = ChildWith<UI_Btn_Feedback>("Feedback", root);
@@ -80,6 +85,37 @@ TEST_F(UI_ShopTest, TheBalanceBoxesAreThoseOfTheItemsCurrencies) {
   EXPECT_EQ(t.log().Count("PurchasableDef is NULL"), 1u);
   EXPECT_EQ(shop->labelGems->text, "500");
   EXPECT_EQ(shop->labelStoreName->text, "A Shop") << "store \"1\" names no store";
+}
+
+// Gems change with "OnCurrencyUpdate"; the heart stamps are the user variable "78006", whose
+// "zs" reply the shop follows. A change without its message is not shown.
+TEST_F(UI_ShopTest, TheBalancesFollowTheCurrencyMessageAndTheUserVariableReply) {
+  auto* vars = Engine::GameObject::Create("vars")->AddComponent<UserVarsChartData>();
+  vars->SetInstance();
+  auto stamps = std::make_shared<UserVarDef>();
+  stamps->defID = "78006";
+  vars->CacheDef(stamps);
+  UI_Shop* shop = OpenShop({Priced("700", CurrencyType::Gems)}, "1");
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->labelGems->text, "500");
+  EXPECT_EQ(shop->labelHeartStamps->text, "0");
+
+  UserInfo::Me::Gems = 480;
+  UserInfo::Me::SetUserVar("78006", 3, false, true);
+  t.Frames(2);
+  EXPECT_EQ(shop->labelGems->text, "500");
+  EXPECT_EQ(shop->labelHeartStamps->text, "0");
+
+  Xt::UserVarHandler::HandleSet(std::make_shared<const std::vector<std::string>>(
+      std::vector<std::string>{"zs", "-1", "78006", "12"}));
+  t.Frames(1);
+  EXPECT_EQ(shop->labelHeartStamps->text, "12");
+  EXPECT_EQ(shop->labelGems->text, "480") << "every balance is refreshed";
+
+  UserInfo::Me::Gems = 460;
+  CoreMessageManager::SendMessage("OnCurrencyUpdate");
+  t.Frames(1);
+  EXPECT_EQ(shop->labelGems->text, "460");
 }
 
 TEST_F(UI_ShopTest, AnEmptyListShowsNoItemsAndNoBox) {

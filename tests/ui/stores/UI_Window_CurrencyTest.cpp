@@ -1,5 +1,5 @@
 // The currency window and the HUD's currency bar on a live window manager: the can't-afford text
-// and colours, the auto-close timer, a second open, the unstretched widths (wider during the
+// and colours, its group's slide in and back, the auto-close timer, a second open, the unstretched widths (wider during the
 // summer carnival); the bar's extras by level, its delayed hide and its need-currency buttons.
 #include "ui/stores/UI_Window_Currency.h"
 
@@ -34,6 +34,12 @@ class UI_Window_CurrencyTest : public StoreTest {
     w->labelTickets = ChildWith<Engine::UILabel>("Tickets", root);
     w->groupCantAfford = Child("CantAfford", root);
     w->labelCantAfford = ChildWith<Engine::UILabel>("CantAffordText", w->groupCantAfford.get());
+    // The group's slide in, 0.5 s long; played only by the affordability check.
+    auto* slide = w->groupCantAfford->AddComponent<Engine::UITweenPosition>();
+    slide->from = Engine::Vector3(0, -300, 0);
+    slide->to = Engine::Vector3(0, -180, 0);
+    slide->duration = 0.5f;
+    slide->SetEnabled(false);
     AddPopupTemplate("UI_Popup_NeedSapphires", {"btn_ok"});
     Text("39072", "{0} more {1} for {2}");
     Text("20462", "gems");
@@ -73,6 +79,29 @@ TEST_F(UI_Window_CurrencyTest, TheShortfallIsWrittenAndOnlyTheItemsCurrencyTurns
   EXPECT_EQ(w->labelCantAfford->text, "450 more gems for Top Hat");
   w->CheckCanAfford(hat, 1);
   EXPECT_TRUE(w->canAfford());
+}
+
+// Frames of 1/16 s: the 0.5 s slide ends within 10 frames either way.
+TEST_F(UI_Window_CurrencyTest, TheCantAffordGroupSlidesInAndBackOnceTheItemIsAffordable) {
+  const auto hat = Clothing("700", 250);
+  hat->localizedNameID = "n700";
+  UserInfo::Me::Gems = 180;
+  UI_Window_Currency* w = OpenFor(hat, -1);
+  ASSERT_NE(w, nullptr);
+  auto* slide = w->groupCantAfford->GetComponent<Engine::UITweenPosition>();
+  ASSERT_NE(slide, nullptr);
+  t.Frames(10);
+  EXPECT_TRUE(w->groupCantAfford->activeSelf());
+  EXPECT_FLOAT_EQ(slide->tweenFactor(), 1.0f);
+  EXPECT_FLOAT_EQ(w->groupCantAfford->transform()->localPosition().y, -180.0f);
+  EXPECT_EQ(w->labelGems->color, kRed);
+
+  UserInfo::Me::Gems = 300;
+  w->CheckCanAfford(hat);
+  EXPECT_EQ(w->labelGems->color, kBlack);
+  t.Frames(10);
+  EXPECT_FLOAT_EQ(slide->tweenFactor(), 0.0f);
+  EXPECT_FLOAT_EQ(w->groupCantAfford->transform()->localPosition().y, -300.0f);
 }
 
 TEST_F(UI_Window_CurrencyTest, AutoCloseCountsDownUnlessResetOrOff) {
