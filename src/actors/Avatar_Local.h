@@ -59,9 +59,6 @@ class Avatar_Local : public AvatarBase {
   // The mover's current speed (VelocityMagnitude of the actor's mover), unless set here.
   float VelocityMagnitude();
   std::optional<float> velocityMagnitude;
-  ActorMesh* actorMesh = nullptr;
-  ActorMesh* activePetMeshPrimary = nullptr;
-  ActorMesh* activePetMeshSecondary = nullptr;
 
   // Walks to a point over the navigation mesh.
   void NavigateToPos(Engine::Vector3 position);

@@ -2,6 +2,7 @@
 
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
+#include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
 
 namespace {
@@ -24,13 +25,13 @@ ActorBase* RecordActors::Get(const Engine::Ref<ActorBase>& actor) { return actor
 bool RecordActors::TakeOffLocalAvatarAccessory(int32_t invId) {
   Avatar_Local* avatar = Avatar_Local::instance();
   if (!avatar) return false;
-  TakeOffBody(avatar->actorMesh, invId);
+  TakeOffBody(avatar->Mesh(), invId);
   return true;
 }
 
 void RecordActors::TakeOffLocalPetAccessory(int32_t invId) {
   if (Avatar_Local* avatar = Avatar_Local::instance()) {
-    TakeOffBody(avatar->activePetMeshPrimary, invId);
-    TakeOffBody(avatar->activePetMeshSecondary, invId);
+    for (Actor_Pet* pet : {avatar->ActivePetPrimary.get(), avatar->ActivePetSecondary.get()})
+      if (pet) TakeOffBody(pet->Mesh(), invId);
   }
 }

@@ -1,6 +1,7 @@
 // The store item popup puts a bought accessory on the local avatar in place of the accessory worn
 // on its attach point, on a body dressed through the real accessory road (sample bundles in the
-// cache, sample charts): "iu" takes that accessory off, or nothing when the point is free.
+// cache, sample charts): "iu" takes that accessory off, or nothing when the point is free. A worn
+// record that leaves the inventory comes off the local avatar's body.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include "data/defs/AvatarAccessoryDef.h"
 #include "engine/GameObject.h"
 #include "model/ClothingInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "support/SourceTree.h"
 #include "ui/framework/WindowTestHost.h"
 #include "ui/stores/UI_Popup_StoreItem.h"
@@ -87,6 +90,23 @@ TEST_F(UI_Popup_StoreItemWornTest, ABoughtAccessoryTakesOffWhatIsWornOnItsAttach
     popup->OnBuyAvatarAccessory(Record(c.defId, c.invId));
     EXPECT_EQ(Sent("iu"), c.iu);
   }
+}
+
+TEST_F(UI_Popup_StoreItemWornTest, AWornRecordLeavingTheInventoryComesOffTheLocalAvatar) {
+  ActorMesh* mesh = Built("150", true);
+  auto* avatar = dynamic_cast<Avatar_Local*>(actor_);
+  ASSERT_NE(avatar, nullptr);
+  Avatar_Local::SetInstance(avatar);
+  auto me = UserInfo::Create("ann", UserNameStatus::Moderated, 1);
+  UserInfo::Me::SetUser(me);
+  const auto cap = Record("704", 41);
+  me->AddAvatarAccessory(cap);
+  Wear(mesh, cap);
+  ASSERT_EQ(mesh->GetAllAttachedAccessories().size(), 1u) << t_->log().Dump();
+  UserInfo::Me::RemoveAvatarAccessoryFromInventory(40);  // not owned: the cap stays on
+  EXPECT_EQ(mesh->GetAllAttachedAccessories().size(), 1u);
+  UserInfo::Me::RemoveAvatarAccessoryFromInventory(41);
+  EXPECT_TRUE(mesh->GetAllAttachedAccessories().empty());
 }
 
 }  // namespace
