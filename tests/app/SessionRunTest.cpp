@@ -119,7 +119,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerPrizePal=701:213",
                                      "--set",       "fakeServerGifts=702&705",
                                      "--set",       "fakeServerGiftsAfter=2470",
-                                     "--set",       "fakeServerCheckersConcede=2",
+                                     "--set",       "fakeServerCheckersConcede=2:2600",
                                      "--capture",   (dir.path() / "captures").string(),
                                      // A loaded machine's slow bundle read must not let the
                                      // simulated clock run past the step that waits for it.
@@ -611,9 +611,9 @@ TEST_F(SessionRun, HostsACheckersDuelWhichTheClonePlaysToItsGameOver) {
   size_t at = 0;
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   // This duel's lines: up to its exit (the won duel from the den comes later).
-  const size_t exit = FirstLineWith(lines, "#MiniGame# 91500 exits after ");
+  const size_t duelExit = FirstLineWith(lines, "#MiniGame# 91500 exits after ");
   const auto countInDuel = [&](std::string_view text) {
-    return std::count_if(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(exit),
+    return std::count_if(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(duelExit),
                          [&](const auto& line) { return line.message.find(text) != std::string::npos; });
   };
   EXPECT_EQ(countInDuel("#Checkers# my move "), 12) << log.Dump();
@@ -1766,7 +1766,7 @@ TEST_F(SessionRun, WinsACheckersDuelHostedFromTheDenAndReturnsToTheDen) {
                                          "#Room# LevelLoaded 91501",
                                          "#Checkers# my move 2,2 to 3,2",
                                          "#Checkers# opponent's move 5,0 to 4,0",
-                                         "#Checkers# my move 0,0 to 1,0",
+                                         "#Checkers# my move 1,2 to 2,2",
                                          "Fake server: the clone gives up the checkers duel after 2 turns",
                                          "#Checkers# game over, winner 0, ",
                                          "#MiniGame# 91500 exits after ",

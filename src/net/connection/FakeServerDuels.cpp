@@ -12,6 +12,7 @@
 #include "core/logging/Dbg.h"
 #include "engine/BuildSettings.h"
 #include "engine/Routine.h"
+#include "engine/Time.h"
 // The clone plays checkers by the duel's own move rules, so both sides agree on every move.
 #include "minigames/checkers/CheckersRules.h"
 #include "model/AvatarInfo.h"
@@ -64,16 +65,20 @@ bool SameDuelMove(const RuleMove& a, const RuleMove& b) {
   return !a.jumped || CheckersRules::Same(*a.jumped, *b.jumped);
 }
 
-// The turns of "fakeServerCheckersConcede" (0: the clone never gives up).
+// The turns of "fakeServerCheckersConcede" ("<turns>[:<seconds>]") once its seconds since the start
+// have passed; 0 (the clone plays on) before, without the setting or with an unreadable one.
 int32_t CheckersConcedeTurns() {
   const std::string setting = Engine::BuildSettings::GetString(FakeServerManager::CheckersConcedeSetting, "");
-  int32_t turns = 0;
   if (setting.empty()) return 0;
-  if (!Invariant::TryParseInt32(setting, turns) || turns < 1) {
-    Dbg::LogError("Fake server: the checkers concession \"" + setting + "\" is no positive number of turns");
+  const size_t colon = setting.find(':');
+  int32_t turns = 0;
+  double after = 0;
+  if (!Invariant::TryParseInt32(setting.substr(0, colon), turns) || turns < 1 ||
+      (colon != std::string::npos && (!Invariant::TryParseDouble(setting.substr(colon + 1), after) || after < 0))) {
+    Dbg::LogError("Fake server: the checkers concession \"" + setting + "\" is not <turns>[:<seconds>]");
     return 0;
   }
-  return turns;
+  return Engine::Time::realtimeSinceStartupAsDouble() >= after ? turns : 0;
 }
 
 }  // namespace

@@ -88,9 +88,10 @@
 // only from each landing), else its first simple move; each leg goes as "move" in its own
 // coordinates (row → 7 − row, column → 3 − column), 1.2 s apart, then "startTurn" 2.5 s after
 // the last leg. When the player then has no legal move the clone sends "gameover" "1". With the
-// build setting "fakeServerCheckersConcede" (a number of turns n), the clone gives the game up
-// instead of taking its turn after the player's n-th ended turn of a game: "gameover" "0", the
-// player's win (a value that is no positive number is logged and the clone plays on). The
+// build setting "fakeServerCheckersConcede" ("<n>[:<seconds>]"), from that many seconds after the
+// start on, the clone gives the game up instead of taking its turn after the player's n-th ended
+// turn of a game: "gameover" "0", the player's win (an unreadable value is logged and the clone
+// plays on). The
 // player's "gameover" ends the game; "mr" is answered by the clone's "mr" and the next "ready"
 // starts a new game. The balloon duel answers "init" with the player in slot 0 and the clone in
 // slot 1, "ready" with "start" and a seed (build setting "fakeServerBalloonSeed", default 1),
