@@ -538,16 +538,16 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
                                          "#Room# LevelLoaded 1446"};
   size_t at = FirstLineWith(lines, "#Games# ");
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  // Ten times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s), on
-  // the way to the hot-spot den (1610 s), on the way back from it (1643 s), for its day switch
+  // Eleven times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s),
+  // on the way to the hot-spot den (1610 s), on the way back from it (1643 s), for its day switch
   // (2046 s), for the tappable table (2100 s), twice for the pup put into the den (2186 and
-  // 2228 s) and after the clothes store (2432 s).
+  // 2228 s), after the clothes store (2432 s) and back from the won checkers duel (2653 s).
   for (const char* item : {"#Den# Floor_Chair (", "#Den# Floor_Table (", "#Den# Floor_Lamp ("})
-    EXPECT_EQ(log.Count(item), 10u) << item << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(item), 11u) << item << "\n" << log.Dump();
   for (const char* place : {") stands at -4.00 0.00 5.00, touch layer 34324", ") stands at 0.00 0.00 5.00, touch layer 34327",
                             ") stands at 4.00 0.00 5.00, touch layer 34324"})
-    EXPECT_EQ(log.Count(place), 10u) << place << "\n" << log.Dump();
-  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 10u) << "the lamp's glow, each visit";
+    EXPECT_EQ(log.Count(place), 11u) << place << "\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 11u) << "the lamp's glow, each visit";
   for (const char* fault : {"Data NOT FOUND for ", "Stopping Load Model ", "Missing asset for ", "@Artist -> ",
                             "Fake server: the den names item", "NULL purchasedItemInfo", "Parse Den State: den def"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -955,9 +955,9 @@ TEST_F(SessionRun, ThePetPerchesOnTheChairInTheOwnDenAndFollowsItsOwnerOutAgain)
                                          "#Room# LevelLoaded 1446",
                                          "#Actor# (Pet of Sir PetitLune) EtoileBrillante shows Pet_RiverPup"};
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 7u)
+  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 8u)
       << "here, at the day switch's visit (2046 s), at 2100 s, and at 2186 s, after the decorating that put the "
-         "pup out, at 2228 s and at 2432 s (at 254 s the avatar leaves before the pet is back on the chair after the decorating)";
+         "pup out, at 2228 s, at 2432 s and back from the won checkers duel (2653 s) (at 254 s the avatar leaves before the pet is back on the chair after the decorating)";
   for (const char* fault : {"giving up on perching on item", "Animation component missing from",
                             "failed to set state", "DenPetPerchStates: incomplete"})
     EXPECT_EQ(log.Count(fault), 0u) << fault;
@@ -1045,7 +1045,7 @@ TEST_F(SessionRun, TheOwnDensDaySwitchForcesNightThenDayForTheRoom) {
   EXPECT_EQ(log.Count("#DayNightFX# den switch DayNightSwitch sets "), 4u) << "two taps, each heard back once";
   // Each den visit's birds get their first volume once: 1 by day, 0 by night (no blend between
   // at a den's load but in the last half minute of a phase).
-  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 10u) << log.Dump();
+  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 11u) << "and back from the won checkers duel\n" << log.Dump();
   for (const char* fault : {"den switch event from", "Fake server request re failed", "no object named DayNightSwitch"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
