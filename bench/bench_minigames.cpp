@@ -12,7 +12,9 @@
 //                        listener; allocs_per_frame
 //   BM_PoolSpawnDespawn  one Spawn by name and one Despawn on a pool of 64 copies; x_baseline: its
 //                        time over a bare hand-out (an unordered_map look-up by the name, then a
-//                        deque pop and push of the same pointer)
+//                        deque pop and push of the same pointer); x_same_work: over the same work
+//                        on bare records (a weak handle from the queue, the placement under the
+//                        parent's pose, the active flags with the parent's, the handle queued back)
 // The match-three board's per-frame match search on a full 8 × 8 board without a match (kind
 // (col + 2 × row) mod 5: no cell has a neighbour of its kind, so every start tries all eight):
 //   BM_Match3MatchSearch GameBoard::BoardHasMatch (the kinds read from the tiles, then the search
@@ -23,6 +25,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -226,6 +229,41 @@ void BM_PoolSpawnDespawn(benchmark::State& state) {
     benchmark::DoNotOptimize(copy);
     bare.find(name)->second.push_back(copy);
   }, 1);
+  // The same work on bare records: the look-up by name and a weak handle taken from the ready
+  // queue (its count up and down), the copy placed under its parent's world pose (the inverse
+  // rotation and the scale division), shown and hidden again with the parent's state, the look-up
+  // by name again and the handle queued on the give-back.
+  struct BareCopy {
+    Engine::Vector3 localPosition{}, parentPosition{}, parentScale{1, 1, 1};
+    Engine::Quaternion localRotation = Engine::Quaternion::identity();
+    Engine::Quaternion parentRotation = Engine::Quaternion::identity();
+    bool activeSelf = false, activeInHierarchy = false, parentActive = true;
+  };
+  std::vector<std::shared_ptr<BareCopy>> owned;
+  std::unordered_map<std::string, std::deque<std::weak_ptr<BareCopy>>> sameWork;
+  for (int32_t i = 0; i < 64; ++i) {
+    owned.push_back(std::make_shared<BareCopy>());
+    sameWork[name].push_back(owned.back());
+  }
+  const Engine::Vector3 where{1, 2, 3};
+  const Engine::Quaternion turn = Engine::Quaternion::identity();
+  BenchSupport::ReportRatio(state, clock, 1, [&] {
+    std::deque<std::weak_ptr<BareCopy>>& ready = sameWork.find(name)->second;
+    const std::shared_ptr<BareCopy> copy = ready.front().lock();
+    ready.pop_front();
+    const Engine::Quaternion back = Engine::Quaternion::Inverse(copy->parentRotation);
+    const Engine::Vector3 v = back * (where - copy->parentPosition);
+    const Engine::Vector3 s = copy->parentScale;
+    copy->localPosition = {s.x == 0.0f ? 0.0f : v.x / s.x, s.y == 0.0f ? 0.0f : v.y / s.y, s.z == 0.0f ? 0.0f : v.z / s.z};
+    copy->localRotation = back * turn;
+    copy->activeSelf = true;
+    copy->activeInHierarchy = copy->parentActive && copy->activeSelf;
+    benchmark::DoNotOptimize(copy.get());
+    benchmark::ClobberMemory();
+    copy->activeSelf = false;
+    copy->activeInHierarchy = false;
+    sameWork.find(name)->second.push_back(copy);
+  }, 1, "x_same_work");
 }
 BENCHMARK(BM_PoolSpawnDespawn);
 

@@ -108,4 +108,51 @@ TEST(CheckersRun, AHostedDuelIsTakenUpByTheCloneAndPlayedToItsGameOver) {
       EXPECT_EQ(line.message.find(fault), std::string::npos) << line.message;
 }
 
+// The same duel hosted from the own den with the clone set to give up after the player's second
+// turn: the clone answers the first move only, its "gameover" names the player the winner, the win
+// pays the duel's achievement and counts the play ("zs" of the def's count variable), and leaving
+// ("rjp") takes the player back to the den, not to the world room joined before it.
+TEST(CheckersRun, AConcededDuelHostedFromTheDenIsWonAndLeavesForTheDen) {
+  std::ostringstream script;
+  script << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
+            "16.0 press Den\n30.0 press Games\n32.0 press btn_PlayGame " << kCheckersButton << "\n44.0 mouse present\n";
+  for (size_t i = 0; i < 4; ++i)
+    script << kMoves[i].at + 13.95 << " mouse at " << kMoves[i].x << " " << kMoves[i].y << "\n"
+           << kMoves[i].at + 14 << " mouse down 0\n" << kMoves[i].at + 14.1 << " mouse up 0\n";
+  script << "72.0 key down escape\n72.1 key up escape\n73.5 press btn_yes\n";
+  Engine::RecordingLogSink log;
+  ASSERT_EQ(TestSupport::RunSampleClient(script.str(), 95, log, {"fakeServerCheckersConcede=2:20"}), 0);
+  EXPECT_TRUE(TestSupport::LogFollowsRoad(log, {"#Room# LevelLoaded 1440",
+                                                "Fake server: the clone takes up the hosted duel 91500",
+                                                "#Room# LevelLoaded 91501",
+                                                "#Checkers# my move 2,2 to 3,2",
+                                                "#Checkers# opponent's move 5,0 to 4,0",
+                                                "#Checkers# my move 1,2 to 2,2",
+                                                "Fake server: the clone gives up the checkers duel after 2 turns",
+                                                "#Checkers# game over, winner 0, ",
+                                                "#MiniGame# 91500 exits after ",
+                                                "#Room# LevelLoaded 1440"}));
+  EXPECT_EQ(log.Count("#Checkers# opponent's move "), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: achievement progress of 45200&45199 raised by 1 for 91500"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: user variable 91503 = "), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Room# LevelLoaded 1446"), 1u) << "the world room only before the den\n" << log.Dump();
+  for (const char* fault : {"Checkers dropped", "checkers dropped an illegal move", "input script: no ",
+                            "Fake server: malformed", "the checkers concession"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+// Before its seconds have passed, the concession leaves the clone playing as before.
+TEST(CheckersRun, TheConcessionWaitsForItsSeconds) {
+  std::ostringstream script;
+  script << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
+            "16.0 press Games\n18.0 press btn_PlayGame " << kCheckersButton << "\n30.0 mouse present\n";
+  for (size_t i = 0; i < 4; ++i)
+    script << kMoves[i].at - 0.05 << " mouse at " << kMoves[i].x << " " << kMoves[i].y << "\n"
+           << kMoves[i].at << " mouse down 0\n" << kMoves[i].at + 0.1 << " mouse up 0\n";
+  Engine::RecordingLogSink log;
+  ASSERT_EQ(TestSupport::RunSampleClient(script.str(), 58, log, {"fakeServerCheckersConcede=2:500"}), 0);
+  EXPECT_EQ(log.Count("#Checkers# opponent's move "), 2u) << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: the clone gives up"), 0u) << log.Dump();
+}
+
 }  // namespace

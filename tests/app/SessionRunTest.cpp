@@ -76,7 +76,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "2540";
+  static constexpr const char* kSeconds = "2680";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -119,6 +119,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerPrizePal=701:213",
                                      "--set",       "fakeServerGifts=702&705",
                                      "--set",       "fakeServerGiftsAfter=2470",
+                                     "--set",       "fakeServerCheckersConcede=2:2600",
                                      "--capture",   (dir.path() / "captures").string(),
                                      // A loaded machine's slow bundle read must not let the
                                      // simulated clock run past the step that waits for it.
@@ -537,16 +538,16 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
                                          "#Room# LevelLoaded 1446"};
   size_t at = FirstLineWith(lines, "#Games# ");
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  // Ten times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s), on
-  // the way to the hot-spot den (1610 s), on the way back from it (1643 s), for its day switch
+  // Eleven times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s),
+  // on the way to the hot-spot den (1610 s), on the way back from it (1643 s), for its day switch
   // (2046 s), for the tappable table (2100 s), twice for the pup put into the den (2186 and
-  // 2228 s) and after the clothes store (2432 s).
+  // 2228 s), after the clothes store (2432 s) and back from the won checkers duel (2653 s).
   for (const char* item : {"#Den# Floor_Chair (", "#Den# Floor_Table (", "#Den# Floor_Lamp ("})
-    EXPECT_EQ(log.Count(item), 10u) << item << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(item), 11u) << item << "\n" << log.Dump();
   for (const char* place : {") stands at -4.00 0.00 5.00, touch layer 34324", ") stands at 0.00 0.00 5.00, touch layer 34327",
                             ") stands at 4.00 0.00 5.00, touch layer 34324"})
-    EXPECT_EQ(log.Count(place), 10u) << place << "\n" << log.Dump();
-  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 10u) << "the lamp's glow, each visit";
+    EXPECT_EQ(log.Count(place), 11u) << place << "\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 11u) << "the lamp's glow, each visit";
   for (const char* fault : {"Data NOT FOUND for ", "Stopping Load Model ", "Missing asset for ", "@Artist -> ",
                             "Fake server: the den names item", "NULL purchasedItemInfo", "Parse Den State: den def"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -609,8 +610,14 @@ TEST_F(SessionRun, HostsACheckersDuelWhichTheClonePlaysToItsGameOver) {
                                          "#Room# LevelLoaded 1448"};
   size_t at = 0;
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Checkers# my move "), 12u) << log.Dump();
-  EXPECT_EQ(log.Count("#Checkers# opponent's move "), 16u) << log.Dump();
+  // This duel's lines: up to its exit (the won duel from the den comes later).
+  const size_t duelExit = FirstLineWith(lines, "#MiniGame# 91500 exits after ");
+  const auto countInDuel = [&](std::string_view text) {
+    return std::count_if(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(duelExit),
+                         [&](const auto& line) { return line.message.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(countInDuel("#Checkers# my move "), 12) << log.Dump();
+  EXPECT_EQ(countInDuel("#Checkers# opponent's move "), 16) << log.Dump();
   EXPECT_EQ(log.Count("Checkers dropped"), 0u) << log.Dump();
   EXPECT_EQ(log.Count("checkers dropped an illegal move"), 0u) << log.Dump();
 }
@@ -948,9 +955,9 @@ TEST_F(SessionRun, ThePetPerchesOnTheChairInTheOwnDenAndFollowsItsOwnerOutAgain)
                                          "#Room# LevelLoaded 1446",
                                          "#Actor# (Pet of Sir PetitLune) EtoileBrillante shows Pet_RiverPup"};
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 7u)
+  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 8u)
       << "here, at the day switch's visit (2046 s), at 2100 s, and at 2186 s, after the decorating that put the "
-         "pup out, at 2228 s and at 2432 s (at 254 s the avatar leaves before the pet is back on the chair after the decorating)";
+         "pup out, at 2228 s, at 2432 s and back from the won checkers duel (2653 s) (at 254 s the avatar leaves before the pet is back on the chair after the decorating)";
   for (const char* fault : {"giving up on perching on item", "Animation component missing from",
                             "failed to set state", "DenPetPerchStates: incomplete"})
     EXPECT_EQ(log.Count(fault), 0u) << fault;
@@ -1038,7 +1045,7 @@ TEST_F(SessionRun, TheOwnDensDaySwitchForcesNightThenDayForTheRoom) {
   EXPECT_EQ(log.Count("#DayNightFX# den switch DayNightSwitch sets "), 4u) << "two taps, each heard back once";
   // Each den visit's birds get their first volume once: 1 by day, 0 by night (no blend between
   // at a den's load but in the last half minute of a phase).
-  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 10u) << log.Dump();
+  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 11u) << "and back from the won checkers duel\n" << log.Dump();
   for (const char* fault : {"den switch event from", "Fake server request re failed", "no object named DayNightSwitch"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
@@ -1728,7 +1735,10 @@ TEST_F(SessionRun, TwoPushedGiftsAreAcceptedInTheDenAndThePackWindowOpensAndClos
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
   ASSERT_EQ(log.Count("Fake server: 2 gifts pushed"), 1u) << log.Dump();
   const size_t pushed = FirstLineWith(lines, "Fake server: 2 gifts pushed");
-  EXPECT_GT(pushed, LastLineWith(lines, "#Room# LevelLoaded 1440")) << "pushed in the den, after the last join";
+  size_t joined = pushed;
+  while (joined > 0 && lines[joined].message.find("#Room# LevelLoaded ") == std::string::npos) --joined;
+  EXPECT_NE(lines[joined].message.find("#Room# LevelLoaded 1440"), std::string::npos)
+      << "pushed in the den, after its join: " << lines[joined].message;
   size_t at = pushed;
   const std::vector<std::string> road = {"#Gift# The gift popup shows ", "Fake server: gift 8001 accepted as item ",
                                          "#Gift# The gift popup shows ", "Fake server: gift 8002 accepted as item ",
@@ -1740,6 +1750,42 @@ TEST_F(SessionRun, TwoPushedGiftsAreAcceptedInTheDenAndThePackWindowOpensAndClos
                             "Fake server: the gifts name accessory", "My pack info is null"})
     for (size_t i = pushed; i < lines.size(); ++i)
       EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}
+
+// A won checkers duel from the own den (2610-2680 s): the games window's checkers button hosts the
+// duel in the den, the clone takes it up, answers the player's first move and gives the game up
+// after the second; the win pays the duel's achievement and counts the play, and the back key and
+// "yes" lead back to the den the duel was started from.
+TEST_F(SessionRun, WinsACheckersDuelHostedFromTheDenAndReturnsToTheDen) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "#Packs# Pack window closed");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const size_t start = at;
+  const std::vector<std::string> road = {"Fake server: the clone takes up the hosted duel 91500",
+                                         "#Room# LevelLoaded 91501",
+                                         "#Checkers# my move 2,2 to 3,2",
+                                         "#Checkers# opponent's move 5,0 to 4,0",
+                                         "#Checkers# my move 1,2 to 2,2",
+                                         "Fake server: the clone gives up the checkers duel after 2 turns",
+                                         "#Checkers# game over, winner 0, ",
+                                         "#MiniGame# 91500 exits after ",
+                                         "#Room# LevelLoaded 1440"};
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  const auto countFrom = [&](std::string_view text) {
+    return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(),
+                         [&](const auto& line) { return line.message.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(countFrom("#Checkers# my move "), 2) << log.Dump();
+  EXPECT_EQ(countFrom("#Checkers# opponent's move "), 1) << log.Dump();
+  // The win's requests, as the fake server read them: the duel's achievement and the play count.
+  EXPECT_EQ(countFrom("Fake server: achievement progress of 45200&45199 raised by 1 for 91500"), 1) << log.Dump();
+  EXPECT_EQ(countFrom("Fake server: user variable 91503 = "), 1) << log.Dump();
+  for (const char* fault : {"Checkers dropped", "checkers dropped an illegal move", "Fake server: no room to go back to",
+                            "input script: no active button named", "Fake server: malformed"})
+    EXPECT_EQ(countFrom(fault), 0) << fault << "\n" << log.Dump();
+  // The player ends in the den: no other level loads after it.
+  EXPECT_EQ(LastLineWith(lines, "#Room# LevelLoaded "), LastLineWith(lines, "#Room# LevelLoaded 1440")) << log.Dump();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/logging/Dbg.h"
 #include "engine/BuildSettings.h"
 #include "engine/Routine.h"
+#include "engine/Time.h"
 // The clone plays checkers by the duel's own move rules, so both sides agree on every move.
 #include "minigames/checkers/CheckersRules.h"
 #include "model/AvatarInfo.h"
@@ -64,6 +65,22 @@ bool SameDuelMove(const RuleMove& a, const RuleMove& b) {
   return !a.jumped || CheckersRules::Same(*a.jumped, *b.jumped);
 }
 
+// The turns of "fakeServerCheckersConcede" ("<turns>[:<seconds>]") once its seconds since the start
+// have passed; 0 (the clone plays on) before, without the setting or with an unreadable one.
+int32_t CheckersConcedeTurns() {
+  const std::string setting = Engine::BuildSettings::GetString(FakeServerManager::CheckersConcedeSetting, "");
+  if (setting.empty()) return 0;
+  const size_t colon = setting.find(':');
+  int32_t turns = 0;
+  double after = 0;
+  if (!Invariant::TryParseInt32(setting.substr(0, colon), turns) || turns < 1 ||
+      (colon != std::string::npos && (!Invariant::TryParseDouble(setting.substr(colon + 1), after) || after < 0))) {
+    Dbg::LogError("Fake server: the checkers concession \"" + setting + "\" is not <turns>[:<seconds>]");
+    return 0;
+  }
+  return Engine::Time::realtimeSinceStartupAsDouble() >= after ? turns : 0;
+}
+
 }  // namespace
 
 // The board in the player's coordinates: the player is the local side, the clone the opponent.
@@ -74,6 +91,7 @@ struct FakeServerManager::CheckersDuel {
   bool playing = false;
   bool ended = false;
   int32_t turn = 0;  // raised by every turn the player ends; an older clone turn stops
+  int32_t playerTurns = 0;  // the turns the player ended in this game
 
   bool King(GridPos pos) const { return kings[CheckersRules::Index(pos)]; }
   // Every move of a side's pieces, cell by cell in board order.
@@ -235,6 +253,7 @@ void FakeServerManager::CheckersEndTurn() {
   for (const RuleMove& leg : duel.chain)
     if (leg.end.row == CheckersRules::kRows - 1) duel.kings[CheckersRules::Index(duel.chain.back().end)] = true;
   duel.chain.clear();
+  ++duel.playerTurns;
   StartCoroutine(CloneCheckersTurn(this, ++duel.turn));
 }
 
@@ -242,6 +261,12 @@ Engine::Routine FakeServerManager::CloneCheckersTurn(Engine::Ref<FakeServerManag
   co_yield Engine::WaitForSeconds{kDuelThinkSeconds};
   std::shared_ptr<CheckersDuel> duel = self ? self->checkers_ : nullptr;
   if (!duel || duel->turn != turn || !duel->playing) co_return;
+  if (const int32_t concede = CheckersConcedeTurns(); concede > 0 && duel->playerTurns >= concede) {
+    duel->ended = true;
+    duel->playing = false;
+    Dbg::Log("Fake server: the clone gives up the checkers duel after " + DuelText(duel->playerTurns) + " turns");
+    co_return self->Reply({"mm", kDuelCloneSlot, "gameover", "0"});
+  }
   // The first piece that can jump takes its chain; else the first simple move.
   const std::vector<RuleMove> moves = duel->Moves(false);
   if (moves.empty()) {

@@ -509,6 +509,22 @@ void FakeServerManager::SetUserVarBit(const std::vector<std::string>& params) {
   Reply({"zs", "-1", params[0], std::to_string(static_cast<int32_t>(value))});
 }
 
+void FakeServerManager::AchievementProgress(const std::string& cmd, const std::vector<std::string>& params) {
+  // The tag count, the tags, the progress, the def id (and the serial).
+  int32_t count = -1;
+  if (params.empty() || !Invariant::TryParseInt32(params[0], count) || count < 0 ||
+      params.size() < static_cast<size_t>(count) + 3) {
+    Dbg::LogError("Fake server: malformed " + cmd);
+    return;
+  }
+  std::string tags;
+  for (int32_t i = 1; i <= count; ++i) tags += (i > 1 ? "&" : "") + params[static_cast<size_t>(i)];
+  const std::string& progress = params[static_cast<size_t>(count) + 1];
+  const std::string& defId = params[static_cast<size_t>(count) + 2];
+  Dbg::Log("Fake server: achievement progress of " + tags + (cmd == "qpr" ? " raised by " : " set to ") + progress +
+           " for " + defId);
+}
+
 void FakeServerManager::Reply(std::vector<std::string> fields) {
   NetworkManager::OnStrMessageReceived(std::make_shared<const std::vector<std::string>>(std::move(fields)));
 }
@@ -598,6 +614,9 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "peh") return HatchEgg(param(0), param(1));
       if (cmd == "patr") return RedeemAdoptionToken(param(0));
       return;
+    case 'q':
+      if (cmd == "qpr" || cmd == "qpsp") return AchievementProgress(cmd, data);
+      return;
     case 's':
       if (cmd == "spr") return RedeemScarePackage(param(0));
       return;
@@ -650,6 +669,7 @@ void FakeServerManager::JoinPreviousRoom() {
     Dbg::LogError("Fake server: no room to go back to");
     return;
   }
+  if (lastRoomPath_.starts_with("den")) return JoinDen(lastRoomPath_);
   JoinRoom(lastRoomPath_);
 }
 
@@ -976,6 +996,7 @@ std::string FakeDenNumber(int32_t value) { return Invariant::ToString(value); }
 std::string FakeServerManager::FakeDenLevel() { return kFakeDenLevel; }
 
 void FakeServerManager::JoinDen(const std::string& roomPath) {
+  lastRoomPath_ = roomPath;
   const bool own = roomPath == "den" + UserInfo::Me::UserName();
   const std::string levelDefId = own ? ActiveDenLevel() : std::string(kFakeDenLevel);
   const auto level = LevelChartData::GetDefWithDefID(levelDefId, false);

@@ -87,7 +87,11 @@
 // piece in board order that can jump takes the jumps of that chain one after another (jumps
 // only from each landing), else its first simple move; each leg goes as "move" in its own
 // coordinates (row → 7 − row, column → 3 − column), 1.2 s apart, then "startTurn" 2.5 s after
-// the last leg. When the player then has no legal move the clone sends "gameover" "1". The
+// the last leg. When the player then has no legal move the clone sends "gameover" "1". With the
+// build setting "fakeServerCheckersConcede" ("<n>[:<seconds>]"), from that many seconds after the
+// start on, the clone gives the game up instead of taking its turn after the player's n-th ended
+// turn of a game: "gameover" "0", the player's win (an unreadable value is logged and the clone
+// plays on). The
 // player's "gameover" ends the game; "mr" is answered by the clone's "mr" and the next "ready"
 // starts a new game. The balloon duel answers "init" with the player in slot 0 and the clone in
 // slot 1, "ready" with "start" and a seed (build setting "fakeServerBalloonSeed", default 1),
@@ -96,7 +100,9 @@
 // balloon worth 10 every 5 s of the round, and "gameover" with the winner (2 for a tie) once the
 // player sent it. "ag" of the clone answers its look: the player's own animal. Leaving the
 // duel's room ("rj", "rjp") ends the duel: the clone stops playing. Malformed duel messages are
-// logged and change nothing.
+// logged and change nothing. "rjp" joins the room joined last by "rj" or "dj": a game left goes
+// back to the den it was started from. Achievement progress ("qpr", "qpsp") is logged, not
+// answered.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -173,6 +179,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static constexpr const char* CheckersGameId = "91500";
   static constexpr const char* BalloonPopGameId = "91510";
   static constexpr const char* BalloonSeedSetting = "fakeServerBalloonSeed";
+  static constexpr const char* CheckersConcedeSetting = "fakeServerCheckersConcede";
   // The build setting "fakeServerVisitor": "<animal def id>:<colour def ids>:<accessory def ids>",
   // the lists joined by '&' (colours in the order body 1, body 2, pattern, eye; a list may be
   // empty). Set, each load of a world level this server joined announces another player, user
@@ -460,6 +467,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static Engine::Routine RunDungeon(Engine::Ref<FakeServerManager> self, int32_t run);
   // "rjp": the last room joined by "rj" again (dens and mini-games are never returned to).
   void JoinPreviousRoom();
+  void AchievementProgress(const std::string& cmd, const std::vector<std::string>& params);
   void AvatarReply(std::vector<std::string> fields);
   // One avatar record as the replies carry it (def id, inventory id, item fields, look, attributes).
   static std::vector<std::string> AvatarRecordFields(const AvatarInfo& record, int32_t invId);

@@ -3,6 +3,7 @@
 // over "mr" with its popups, on a live window manager and a recording game-server connection.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/ActorBase.h"
@@ -10,7 +11,9 @@
 #include "actors/Avatar_Network.h"
 #include "core/LoadingManager.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "data/charts/LocalizationChartData.h"
 #include "data/defs/AvatarDef.h"
+#include "data/defs/LocalizationDef.h"
 #include "data/features/MiniGameDefs.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
@@ -102,6 +105,9 @@ class PVPGameBaseTest : public DuelTestHost {
       go->SetActive(false);
       auto* popup = go->AddComponent<MiniGamePopup>();
       popup->message = go->AddComponent<Engine::UILabel>();
+      Engine::GameObject* green = Engine::GameObject::Create(name + " green");
+      green->transform()->SetParent(go->transform(), false);
+      popup->greenButtonText = green->AddComponent<Engine::UILabel>();
       return popup;
     };
     popups_->popupAlertSimple = make("alert");
@@ -271,6 +277,15 @@ TEST_F(PVPGameBaseTest, ARematchWaitsForTheOpponentsAskWhicheverComesFirst) {
 }
 
 TEST_F(PVPGameBaseTest, AnOpponentGoneWhileWaitingEndsTheGameOnTheAlertsButton) {
+  auto* texts = Engine::GameObject::Create("texts")->AddComponent<LocalizationChartData>();
+  texts->SetInstance();
+  for (const auto& [id, text] : std::vector<std::pair<std::string, std::string>>{
+           {"43093", "Your opponent has left."}, {"33319", "Ok"}}) {
+    auto def = std::make_shared<LocalizationDef>();
+    def->defID = id;
+    def->localizedString = text;
+    texts->CacheDef(def);
+  }
   ProbeDuel* duel = MakeDuel();
   duel->GameOver(EWinCondition::FAILURE);
   duel->ShowRematchWindow();
@@ -281,6 +296,8 @@ TEST_F(PVPGameBaseTest, AnOpponentGoneWhileWaitingEndsTheGameOnTheAlertsButton) 
   t.Frames(2);
   EXPECT_FALSE(ShownPopup(popups_->popupAlertWaitingForRematch));
   ASSERT_TRUE(ShownPopup(popups_->popupAlertSimple));
+  EXPECT_EQ(popups_->popupAlertSimple->message->text, "Your opponent has left.");
+  EXPECT_EQ(popups_->popupAlertSimple->greenButtonText->text, "Ok");
   EXPECT_EQ(PreviousRoomJoins(), 0);
   popups_->popupAlertSimple->ButtonGreen();
   EXPECT_EQ(PreviousRoomJoins(), 1);
