@@ -119,6 +119,11 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerPrizePal=701:213",
                                      "--set",       "fakeServerGifts=702&705",
                                      "--set",       "fakeServerGiftsAfter=2470",
+                                     "--set",       "fakeServerEggs=80706",
+                                     "--set",       "fakeServerEggsFrom=2240",
+                                     "--set",       "fakeServerHatchPet=215",
+                                     "--set",       "fakeServerDinoPet=214:5",
+                                     "--set",       "fakeServerConvertAnimal=102",
                                      "--capture",   (dir.path() / "captures").string(),
                                      // A loaded machine's slow bundle read must not let the
                                      // simulated clock run past the step that waits for it.
@@ -1154,6 +1159,56 @@ TEST_F(SessionRun, TheClothesStoreShopSellsASecondScarfThatIsPutOn) {
   for (size_t i = opened; i < lines.size(); ++i)
     for (const char* fault : {"PurchasableDef is NULL", "Failed clothing item purchase", "No skin setup",
                               "no active button named", "info is NULL", "info.def is NULL"})
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}
+
+// The egg hatch and the grow-up machine (2240-2330 s): the egg (pet 9999) and the grown dinosaur
+// (pet 9998, level 5) come at the dinosaur level's load, not at log-in; another player's egg
+// hatches there at once. The stage window's hatch button offers the egg, "yes" sends "peh", the
+// baby hatches on the next free spot while the stage window stays open, and the reveal ends with
+// the certificate, the window's close and "ps" for the baby. The machine's button then offers the
+// grown dinosaur: "ps" switches it in, it walks in and dances, the confirmation's button sends
+// "apa", and after the change the new animal walks out. The first pup is the current pet again
+// and the player ends in the own den.
+TEST_F(SessionRun, HatchesAnEggBesideAnotherPlayersAndGrowsTheGrownDinosaurUp) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const size_t given = FirstLineWith(lines, "Fake server: egg 80706 given as pet 9999");
+  ASSERT_LT(given, lines.size()) << log.Dump();
+  EXPECT_GT(given, FirstLineWith(lines, "#Den# pet Pet_HillPup (2) put out of the pets drawer at "))
+      << "given after the den's pets drawer, at the dinosaur level's load";
+  const std::string hatched = "Fake server: egg 9999 hatched into pet ";
+  const size_t reply = FirstLineWith(lines, hatched);
+  ASSERT_LT(reply, lines.size()) << log.Dump();
+  const std::string baby = lines[reply].message.substr(lines[reply].message.find(hatched) + hatched.size());
+  size_t at = given;
+  const std::vector<std::string> road = {"Fake server: dinosaur 214 of level 5 given as pet 9998",
+                                         "Fake server: another player hatches egg 80706",
+                                         "#EggHatch# egg 80706 hatched in the room",
+                                         "#EggHatch# stage window open",
+                                         hatched + baby,
+                                         "#EggHatch# egg 80706 hatched for the player",
+                                         "#Certificate# pet " + baby + ", no owner name",
+                                         "#EggHatch# stage window closed",
+                                         "#EggHatch# reveal of pet " + baby + " ends",
+                                         "Fake server: pet " + baby + " in the primary slot",
+                                         "#GrowUp# button shown: scale 0.002287111 over 0.25 s",
+                                         "Fake server: pet 9998 in the primary slot",
+                                         "#GrowUp# pet 9998 walks in",
+                                         "#GrowUp# the pet is inside and dances",
+                                         "Fake server: pet 9998 turned into animal 102",
+                                         "#GrowUp# pet 9998 grows up",
+                                         "#GrowUp# the new animal walks out",
+                                         "#Customize# az ",
+                                         "#Room# LevelLoaded 1440"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  for (const char* once : {"Fake server: egg 80706 given as pet 9999", "#EggHatch# egg 80706 hatched for the player",
+                           "#EggHatch# stage window closed", "Fake server: dinosaur 214 of level 5 given as pet 9998"})
+    EXPECT_EQ(log.Count(once), 1u) << once << "\n" << log.Dump();
+  for (size_t i = given; i < lines.size(); ++i)
+    for (const char* fault : {"Cannot hatch Egg", "Fake server: no egg", "no hatch template", "input script: no active button",
+                              "#GrowUp# failure popup queued", "never became the first active pet",
+                              "#GrowUp# the pet walks out", "Fake server: no pet"})
       EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
 }
 
