@@ -274,11 +274,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            37u)
+            38u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den and in the Meadow for the clothes store\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den, in the dinosaur level for the egg hatch and in the Meadow for the clothes store\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -483,7 +483,9 @@ TEST_F(SessionRun, CustomizerRecoloursTheAvatarAndSendsOneRequestPerClose) {
   // Each step is looked for after the one before it.
   size_t at = 0;
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Customize# az "), 4u) << "and the prize pal made the current pet (1688 s) and the first pup again (1747 s)\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Customize# az "), 5u)
+      << "and the prize pal made the current pet (1688 s) and the first pup again (1747 s and after the grow-up machine, 2310 s)\n"
+      << log.Dump();
   // Counted up to its last step: the clothing tiles' visit (100-110 s) opens the customizer again.
   size_t setUps = 0;
   for (size_t i = 0; i <= at && i < lines.size(); ++i)
@@ -677,7 +679,10 @@ TEST_F(SessionRun, SeesAnotherPlayersEggHatchOnTheDinosaurStage) {
                                          "#EggHatch# egg 80706 hatched in the room"};
   size_t at = 0;
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#EggHatch# egg 80706 hatched for the player"), 0u);
+  // The player holds no egg until the hatch at 2240 s.
+  const size_t given = FirstLineWith(lines, "Fake server: egg 80706 given as pet 9999");
+  for (size_t i = 0; i < given && i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].message.find("#EggHatch# egg 80706 hatched for the player"), std::string::npos) << i;
   EXPECT_EQ(log.Count("Cannot hatch Egg"), 0u);
 }
 
@@ -1226,14 +1231,14 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 23u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 24u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
          "level at 980 s, for the lagoon at 1050 s, for the step yard "
          "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s, for the step yard again at 1470 s, for the event room on the way to the prize pal at 1692 s, "
-         "for the event room on the way to the seed tent at 1890 s, for the Grove's shop at 1960 s, for the Meadow on the way to the den's day switch at 2030 s and for the step yard at 2170 and 2212 s and for the Meadow on the way to the clothes store at 2400 s";
+         "for the event room on the way to the seed tent at 1890 s, for the Grove's shop at 1960 s, for the Meadow on the way to the den's day switch at 2030 s and for the step yard at 2170 and 2212 s, for the dinosaur level's egg hatch at 2240 s and for the Meadow on the way to the clothes store at 2400 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -1288,7 +1293,7 @@ TEST_F(SessionRun, ClothingTilesTakeTheScarfOffAndPutItBackOn) {
     ++at;
   }
   EXPECT_EQ(log.Count("#Clothing# Tile "), 2u) << log.Dump();
-  EXPECT_EQ(log.Count("#Customize# az "), 4u) << "the visit changes nothing (the third and fourth are the prize pal's, 1688 and 1747 s)\n"
+  EXPECT_EQ(log.Count("#Customize# az "), 5u) << "the visit changes nothing (the third and fourth are the prize pal's, 1688 and 1747 s, the fifth the grow-up machine's, 2310 s)\n"
                                              << log.Dump();
   for (const char* fault : {"No tile built for index", "UI_AvatarViewer.instance.spawnedPetMesh is NULL",
                             "UI_InventoryItem Missing parent", "UI_InventoryItem: no tile template",
@@ -1306,11 +1311,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 37u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 38u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den and in the Meadow for the clothes store\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den, in the dinosaur level for the egg hatch and in the Meadow for the clothes store\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -1516,9 +1521,9 @@ TEST_F(SessionRun, TheSwitchPanelListsTheAnimalAndTheCakeEmoteShowsOverTheAvatar
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   // Opened a second time on the road to the second animal (205 s), where nothing is tapped, and a
   // third time in pet mode for the prize pal (1684 s) and a fourth for the first pup after its
-  // burst (1744 s), whose entries are tapped.
-  EXPECT_EQ(log.Count("#Switch# Opened in mode "), 4u) << log.Dump();
-  EXPECT_EQ(log.Count("#Switch# Tapped "), 3u) << log.Dump();
+  // burst (1744 s) and a fifth after the grow-up machine (2307 s), whose entries are tapped.
+  EXPECT_EQ(log.Count("#Switch# Opened in mode "), 5u) << log.Dump();
+  EXPECT_EQ(log.Count("#Switch# Tapped "), 4u) << log.Dump();
   for (const char* fault : {"Page system not setup properly for UI_Btn_AvatarSelect",
                             "UI_Btn_AvatarSelect setup not setup for window expected", "AvatarCustomize is Null",
                             "avatarDef is null", "Avatar not a pet", "no active button named BtnAnimals",
