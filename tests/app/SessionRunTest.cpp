@@ -439,10 +439,13 @@ TEST_F(SessionRun, LogsNoKnownFault) {
                             "Unable to load accessory Data Object", "is missing a DataQuality object",
                             "Unable to find Accessory Data", "Failed to apply body texture", "PetInfo with invId",
                             "which the player was not given"})
-    EXPECT_EQ(log.Count(fault), fault == std::string_view("PetInfo with invId") ? 1u : 0u) << fault << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(fault), fault == std::string_view("PetInfo with invId") ? 2u : 0u) << fault << "\n" << log.Dump();
   // The opened prize pal stays the record's current pet until another is chosen: the customizer
-  // that switches back to the first pup (1741 s) misses it once.
+  // that switches back to the first pup (1741 s) misses it once. So does the dinosaur grown up in
+  // the machine (2287 s), which leaves the pets but not the current slot: the customizer that
+  // switches back to the first pup (2308 s) misses it once.
   EXPECT_EQ(log.Count("GetPetWithInvId: PetInfo with invId 9701 not found"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("GetPetWithInvId: PetInfo with invId 9998 not found"), 1u) << log.Dump();
 }
 
 // The trade list (45-55 s): the HUD's trade button opens the trade window on the public trade
@@ -544,16 +547,16 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
                                          "#Room# LevelLoaded 1446"};
   size_t at = FirstLineWith(lines, "#Games# ");
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  // Ten times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s), on
-  // the way to the hot-spot den (1610 s), on the way back from it (1643 s), for its day switch
+  // Eleven times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s),
+  // on the way to the hot-spot den (1610 s), on the way back from it (1643 s), for its day switch
   // (2046 s), for the tappable table (2100 s), twice for the pup put into the den (2186 and
-  // 2228 s) and after the clothes store (2432 s).
+  // 2228 s), after the egg hatch (2314 s) and after the clothes store (2432 s).
   for (const char* item : {"#Den# Floor_Chair (", "#Den# Floor_Table (", "#Den# Floor_Lamp ("})
-    EXPECT_EQ(log.Count(item), 10u) << item << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(item), 11u) << item << "\n" << log.Dump();
   for (const char* place : {") stands at -4.00 0.00 5.00, touch layer 34324", ") stands at 0.00 0.00 5.00, touch layer 34327",
                             ") stands at 4.00 0.00 5.00, touch layer 34324"})
-    EXPECT_EQ(log.Count(place), 10u) << place << "\n" << log.Dump();
-  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 10u) << "the lamp's glow, each visit";
+    EXPECT_EQ(log.Count(place), 11u) << place << "\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 11u) << "the lamp's glow, each visit";
   for (const char* fault : {"Data NOT FOUND for ", "Stopping Load Model ", "Missing asset for ", "@Artist -> ",
                             "Fake server: the den names item", "NULL purchasedItemInfo", "Parse Den State: den def"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -958,9 +961,9 @@ TEST_F(SessionRun, ThePetPerchesOnTheChairInTheOwnDenAndFollowsItsOwnerOutAgain)
                                          "#Room# LevelLoaded 1446",
                                          "#Actor# (Pet of Sir PetitLune) EtoileBrillante shows Pet_RiverPup"};
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 7u)
+  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 8u)
       << "here, at the day switch's visit (2046 s), at 2100 s, and at 2186 s, after the decorating that put the "
-         "pup out, at 2228 s and at 2432 s (at 254 s the avatar leaves before the pet is back on the chair after the decorating)";
+         "pup out, at 2228 s, at 2314 s and at 2432 s (at 254 s the avatar leaves before the pet is back on the chair after the decorating)";
   for (const char* fault : {"giving up on perching on item", "Animation component missing from",
                             "failed to set state", "DenPetPerchStates: incomplete"})
     EXPECT_EQ(log.Count(fault), 0u) << fault;
@@ -1048,7 +1051,7 @@ TEST_F(SessionRun, TheOwnDensDaySwitchForcesNightThenDayForTheRoom) {
   EXPECT_EQ(log.Count("#DayNightFX# den switch DayNightSwitch sets "), 4u) << "two taps, each heard back once";
   // Each den visit's birds get their first volume once: 1 by day, 0 by night (no blend between
   // at a den's load but in the last half minute of a phase).
-  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 10u) << log.Dump();
+  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 11u) << log.Dump();
   for (const char* fault : {"den switch event from", "Fake server request re failed", "no object named DayNightSwitch"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
@@ -1170,7 +1173,8 @@ TEST_F(SessionRun, TheClothesStoreShopSellsASecondScarfThatIsPutOn) {
 // The egg hatch and the grow-up machine (2240-2330 s): the egg (pet 9999) and the grown dinosaur
 // (pet 9998, level 5) come at the dinosaur level's load, not at log-in; another player's egg
 // hatches there at once. The stage window's hatch button offers the egg, "yes" sends "peh", the
-// baby hatches on the next free spot while the stage window stays open, and the reveal ends with
+// baby hatches on the nearest spot while the stage window stays open and the other player's
+// second egg, pushed with the reply, shows on the next spot; the reveal ends with
 // the certificate, the window's close and "ps" for the baby. The machine's button then offers the
 // grown dinosaur: "ps" switches it in, it walks in and dances, the confirmation's button sends
 // "apa", and after the change the new animal walks out. The first pup is the current pet again
@@ -1193,6 +1197,10 @@ TEST_F(SessionRun, HatchesAnEggBesideAnotherPlayersAndGrowsTheGrownDinosaurUp) {
                                          "#EggHatch# stage window open",
                                          hatched + baby,
                                          "#EggHatch# egg 80706 hatched for the player",
+                                         "#EggHatch# egg 80706 goes to Spot_Centre",
+                                         "Fake server: another player hatches egg 80706",
+                                         "#EggHatch# egg 80706 hatched in the room",
+                                         "#EggHatch# egg 80706 goes to Spot_Left",
                                          "#Certificate# pet " + baby + ", no owner name",
                                          "#EggHatch# stage window closed",
                                          "#EggHatch# reveal of pet " + baby + " ends",

@@ -3,7 +3,7 @@
 // the player holds into a pet of the egg's look under the next pet inventory id, of def
 // "fakeServerHatchPet" (the egg's own def when unset); and "fakeServerRoomHatch"
 // ("<level def id>:<egg def id>:<pet def id>") makes a second player hatch an egg on each load of
-// that level ("prh"). The pet machines' requests: "apa" converts a held pet into an animal of def
+// that level and beside each egg the player hatches there ("prh"). The pet machines' requests: "apa" converts a held pet into an animal of def
 // "fakeServerConvertAnimal", "patr" redeems a held den item into a pet of def "fakeServerAdoptPet";
 // "fakeServerAdoptionToken" gives one den item of its def at log-in to redeem; "fakeServerDinoPet"
 // gives a grown dinosaur at log-in to convert. With "fakeServerEggsFrom" (seconds of the program's
@@ -161,6 +161,8 @@ void FakeServerManager::HatchEgg(const std::string& invIdText, const std::string
     fields.push_back(std::move(f));
   Dbg::Log("Fake server: egg " + invIdText + " hatched into pet " + Invariant::ToString(petInvId));
   Reply(std::move(fields));
+  // The second player of "fakeServerRoomHatch" hatches beside the player's egg.
+  if (!Engine::BuildSettings::GetString(RoomHatchSetting, "").empty()) PushRoomHatch();
 }
 
 void FakeServerManager::PushRoomHatch() {

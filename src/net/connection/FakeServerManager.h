@@ -296,7 +296,8 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // Dinosaur eggs (FakeServerEggs.cpp): "fakeServerEggs" (pet def ids joined by ':') gives one
   // egg of each def at log-in; "peh" hatches a held egg into a pet of def "fakeServerHatchPet"
   // (the egg's own when unset); "fakeServerRoomHatch" ("<level def id>:<egg def id>:<pet def
-  // id>") makes a second player hatch an egg ("prh") on each load of that level.
+  // id>") makes a second player hatch an egg ("prh") on each load of that level and right after
+  // each egg the player hatches there.
   // "fakeServerDinoPet" ("<pet def id>:<level>") gives a grown dinosaur at log-in. Pets given at
   // log-in are numbered down from 9999, apart from the pets the player gets later (from 1 on).
   // "fakeServerEggsFrom" (seconds of the program's clock) holds the eggs and the dinosaur back
