@@ -2,8 +2,11 @@
 
 // The feature windows' answers to what the room's machines ask of them.
 #include <cstdint>
+#include <string>
 #include <utility>
 
+#include "core/logging/Dbg.h"
+#include "model/PetInfo.h"
 #include "ui/customize/UI_Popup_PetAdoption.h"
 #include "ui/customize/UI_Window_EggHatchingStage.h"
 #include "ui/customize/UI_Window_GrowUpConfirm.h"
@@ -33,6 +36,8 @@ void MachineWindows::ChoosePetToken(std::vector<std::shared_ptr<InventoryItemInf
 void MachineWindows::CloseChooser() { UI_Window_ChooseItem::CloseWindow(); }
 
 void MachineWindows::OpenPetAdoption(std::shared_ptr<PetInfo> pet, std::string ownerName) {
+  Dbg::Log("#Certificate# pet " + (pet ? std::to_string(pet->invId) : std::string("none")) +
+           (ownerName.empty() ? std::string(", no owner name") : ", owner " + ownerName));
   UI_Popup_PetAdoption::Open(std::move(pet), std::move(ownerName));
 }
 

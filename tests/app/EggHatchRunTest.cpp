@@ -4,7 +4,8 @@
 // The stage's button opens the stage window, whose hatch button offers the egg; the chooser's tile
 // asks, the confirmation's "yes" sends "peh", the fake server hatches it, the local egg shows on
 // the stage's nearest free spot a second later under the reveal camera while the stage window
-// stays open, and at the end of the timeline the certificate opens, the window closes and "ps"
+// stays open, while a second egg of the other player, pushed right after the reply, shows at once
+// on the next spot; at the end of the timeline the certificate opens, the window closes and "ps"
 // makes the new pet active.
 #include <gtest/gtest.h>
 
@@ -99,10 +100,14 @@ TEST_F(EggHatchRunTest, APlayersEggHatchesBesideAnotherPlayersAndEndsWithTheCert
   ASSERT_NE(me, nullptr);
   EXPECT_EQ(me->GetPetWithInvId(eggInvId, false), nullptr) << "the egg became the pet";
   EXPECT_NE(UI_Window_EggHatchingStage::instance(), nullptr) << "the hatch keeps the stage window open";
-  // The other player's egg has gone by now (its 4-s timeline), so the local egg takes the
-  // nearest spot again, the one the reveal camera looks at.
+  // The other player's first egg has gone by now (its 4-s timeline), so the local egg takes the
+  // nearest spot again, the one the reveal camera looks at; the second player's egg pushed right
+  // after the reply shows at once on the next spot, not on the local egg's.
   const Engine::Transform* localSpot = stage->cameraViewLocalHatch->lookAt.get();
   ASSERT_EQ(localSpot, spots[0]->transform()) << t_.log().Dump();
+  EXPECT_EQ(localSpot->childCount(), 0);
+  EXPECT_EQ(spots[1]->gameObject()->name(), "Spot_Left");
+  EXPECT_EQ(spots[1]->transform()->childCount(), 1) << t_.log().Dump();
   Seconds(1);
   EXPECT_EQ(localSpot->childCount(), 1) << "the local egg shows a second later\n" << t_.log().Dump();
   Seconds(4);
@@ -120,6 +125,10 @@ TEST_F(EggHatchRunTest, APlayersEggHatchesBesideAnotherPlayersAndEndsWithTheCert
                                          "#EggHatch# egg 80706 hatched in the room",
                                          "Fake server: egg " + std::to_string(eggInvId) + " hatched into pet",
                                          "#EggHatch# egg 80706 hatched for the player",
+                                         "#EggHatch# egg 80706 goes to Spot_Centre",
+                                         "Fake server: another player hatches egg 80706",
+                                         "#EggHatch# egg 80706 hatched in the room",
+                                         "#EggHatch# egg 80706 goes to Spot_Left",
                                          "#EggHatch# reveal of pet " + std::to_string(petInvId) + " ends",
                                          "Fake server: pet " + std::to_string(petInvId) + " in the primary slot"};
   EXPECT_TRUE(TestSupport::LogFollowsRoad(t_.log(), road)) << t_.log().Dump();

@@ -120,6 +120,11 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerGifts=702&705",
                                      "--set",       "fakeServerGiftsAfter=2470",
                                      "--set",       "fakeServerCheckersConcede=2:2600",
+                                     "--set",       "fakeServerEggs=80706",
+                                     "--set",       "fakeServerEggsFrom=2240",
+                                     "--set",       "fakeServerHatchPet=215",
+                                     "--set",       "fakeServerDinoPet=214:5",
+                                     "--set",       "fakeServerConvertAnimal=102",
                                      "--capture",   (dir.path() / "captures").string(),
                                      // A loaded machine's slow bundle read must not let the
                                      // simulated clock run past the step that waits for it.
@@ -270,11 +275,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            37u)
+            38u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den and in the Meadow for the clothes store\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den, in the dinosaur level for the egg hatch and in the Meadow for the clothes store\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -435,10 +440,13 @@ TEST_F(SessionRun, LogsNoKnownFault) {
                             "Unable to load accessory Data Object", "is missing a DataQuality object",
                             "Unable to find Accessory Data", "Failed to apply body texture", "PetInfo with invId",
                             "which the player was not given"})
-    EXPECT_EQ(log.Count(fault), fault == std::string_view("PetInfo with invId") ? 1u : 0u) << fault << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(fault), fault == std::string_view("PetInfo with invId") ? 2u : 0u) << fault << "\n" << log.Dump();
   // The opened prize pal stays the record's current pet until another is chosen: the customizer
-  // that switches back to the first pup (1741 s) misses it once.
+  // that switches back to the first pup (1741 s) misses it once. So does the dinosaur grown up in
+  // the machine (2287 s), which leaves the pets but not the current slot: the customizer that
+  // switches back to the first pup (2308 s) misses it once.
   EXPECT_EQ(log.Count("GetPetWithInvId: PetInfo with invId 9701 not found"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("GetPetWithInvId: PetInfo with invId 9998 not found"), 1u) << log.Dump();
 }
 
 // The trade list (45-55 s): the HUD's trade button opens the trade window on the public trade
@@ -479,7 +487,9 @@ TEST_F(SessionRun, CustomizerRecoloursTheAvatarAndSendsOneRequestPerClose) {
   // Each step is looked for after the one before it.
   size_t at = 0;
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Customize# az "), 4u) << "and the prize pal made the current pet (1688 s) and the first pup again (1747 s)\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Customize# az "), 5u)
+      << "and the prize pal made the current pet (1688 s) and the first pup again (1747 s and after the grow-up machine, 2310 s)\n"
+      << log.Dump();
   // Counted up to its last step: the clothing tiles' visit (100-110 s) opens the customizer again.
   size_t setUps = 0;
   for (size_t i = 0; i <= at && i < lines.size(); ++i)
@@ -538,16 +548,17 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
                                          "#Room# LevelLoaded 1446"};
   size_t at = FirstLineWith(lines, "#Games# ");
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  // Eleven times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s),
+  // Twelve times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s),
   // on the way to the hot-spot den (1610 s), on the way back from it (1643 s), for its day switch
   // (2046 s), for the tappable table (2100 s), twice for the pup put into the den (2186 and
-  // 2228 s), after the clothes store (2432 s) and back from the won checkers duel (2653 s).
+  // 2228 s), after the egg hatch (2314 s), after the clothes store (2432 s) and back from the won
+  // checkers duel (2653 s).
   for (const char* item : {"#Den# Floor_Chair (", "#Den# Floor_Table (", "#Den# Floor_Lamp ("})
-    EXPECT_EQ(log.Count(item), 11u) << item << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(item), 12u) << item << "\n" << log.Dump();
   for (const char* place : {") stands at -4.00 0.00 5.00, touch layer 34324", ") stands at 0.00 0.00 5.00, touch layer 34327",
                             ") stands at 4.00 0.00 5.00, touch layer 34324"})
-    EXPECT_EQ(log.Count(place), 11u) << place << "\n" << log.Dump();
-  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 11u) << "the lamp's glow, each visit";
+    EXPECT_EQ(log.Count(place), 12u) << place << "\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 12u) << "the lamp's glow, each visit";
   for (const char* fault : {"Data NOT FOUND for ", "Stopping Load Model ", "Missing asset for ", "@Artist -> ",
                             "Fake server: the den names item", "NULL purchasedItemInfo", "Parse Den State: den def"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -679,7 +690,10 @@ TEST_F(SessionRun, SeesAnotherPlayersEggHatchOnTheDinosaurStage) {
                                          "#EggHatch# egg 80706 hatched in the room"};
   size_t at = 0;
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#EggHatch# egg 80706 hatched for the player"), 0u);
+  // The player holds no egg until the hatch at 2240 s.
+  const size_t given = FirstLineWith(lines, "Fake server: egg 80706 given as pet 9999");
+  for (size_t i = 0; i < given && i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].message.find("#EggHatch# egg 80706 hatched for the player"), std::string::npos) << i;
   EXPECT_EQ(log.Count("Cannot hatch Egg"), 0u);
 }
 
@@ -955,9 +969,9 @@ TEST_F(SessionRun, ThePetPerchesOnTheChairInTheOwnDenAndFollowsItsOwnerOutAgain)
                                          "#Room# LevelLoaded 1446",
                                          "#Actor# (Pet of Sir PetitLune) EtoileBrillante shows Pet_RiverPup"};
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 8u)
+  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 9u)
       << "here, at the day switch's visit (2046 s), at 2100 s, and at 2186 s, after the decorating that put the "
-         "pup out, at 2228 s, at 2432 s and back from the won checkers duel (2653 s) (at 254 s the avatar leaves before the pet is back on the chair after the decorating)";
+         "pup out, at 2228 s, at 2314 s, at 2432 s and back from the won checkers duel (2653 s) (at 254 s the avatar leaves before the pet is back on the chair after the decorating)";
   for (const char* fault : {"giving up on perching on item", "Animation component missing from",
                             "failed to set state", "DenPetPerchStates: incomplete"})
     EXPECT_EQ(log.Count(fault), 0u) << fault;
@@ -1045,7 +1059,7 @@ TEST_F(SessionRun, TheOwnDensDaySwitchForcesNightThenDayForTheRoom) {
   EXPECT_EQ(log.Count("#DayNightFX# den switch DayNightSwitch sets "), 4u) << "two taps, each heard back once";
   // Each den visit's birds get their first volume once: 1 by day, 0 by night (no blend between
   // at a den's load but in the last half minute of a phase).
-  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 11u) << "and back from the won checkers duel\n" << log.Dump();
+  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 12u) << "and back from the egg hatch and the won checkers duel\n" << log.Dump();
   for (const char* fault : {"den switch event from", "Fake server request re failed", "no object named DayNightSwitch"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
@@ -1164,6 +1178,61 @@ TEST_F(SessionRun, TheClothesStoreShopSellsASecondScarfThatIsPutOn) {
       EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
 }
 
+// The egg hatch and the grow-up machine (2240-2330 s): the egg (pet 9999) and the grown dinosaur
+// (pet 9998, level 5) come at the dinosaur level's load, not at log-in; another player's egg
+// hatches there at once. The stage window's hatch button offers the egg, "yes" sends "peh", the
+// baby hatches on the nearest spot while the stage window stays open and the other player's
+// second egg, pushed with the reply, shows on the next spot; the reveal ends with
+// the certificate, the window's close and "ps" for the baby. The machine's button then offers the
+// grown dinosaur: "ps" switches it in, it walks in and dances, the confirmation's button sends
+// "apa", and after the change the new animal walks out. The first pup is the current pet again
+// and the player ends in the own den.
+TEST_F(SessionRun, HatchesAnEggBesideAnotherPlayersAndGrowsTheGrownDinosaurUp) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const size_t given = FirstLineWith(lines, "Fake server: egg 80706 given as pet 9999");
+  ASSERT_LT(given, lines.size()) << log.Dump();
+  EXPECT_GT(given, FirstLineWith(lines, "#Den# pet Pet_HillPup (2) put out of the pets drawer at "))
+      << "given after the den's pets drawer, at the dinosaur level's load";
+  const std::string hatched = "Fake server: egg 9999 hatched into pet ";
+  const size_t reply = FirstLineWith(lines, hatched);
+  ASSERT_LT(reply, lines.size()) << log.Dump();
+  const std::string baby = lines[reply].message.substr(lines[reply].message.find(hatched) + hatched.size());
+  size_t at = given;
+  const std::vector<std::string> road = {"Fake server: dinosaur 214 of level 5 given as pet 9998",
+                                         "Fake server: another player hatches egg 80706",
+                                         "#EggHatch# egg 80706 hatched in the room",
+                                         "#EggHatch# stage window open",
+                                         hatched + baby,
+                                         "#EggHatch# egg 80706 hatched for the player",
+                                         "#EggHatch# egg 80706 goes to Spot_Centre",
+                                         "Fake server: another player hatches egg 80706",
+                                         "#EggHatch# egg 80706 hatched in the room",
+                                         "#EggHatch# egg 80706 goes to Spot_Left",
+                                         "#Certificate# pet " + baby + ", no owner name",
+                                         "#EggHatch# stage window closed",
+                                         "#EggHatch# reveal of pet " + baby + " ends",
+                                         "Fake server: pet " + baby + " in the primary slot",
+                                         "#GrowUp# button shown: scale 0.002287111 over 0.25 s",
+                                         "Fake server: pet 9998 in the primary slot",
+                                         "#GrowUp# pet 9998 walks in",
+                                         "#GrowUp# the pet is inside and dances",
+                                         "Fake server: pet 9998 turned into animal 102",
+                                         "#GrowUp# pet 9998 grows up",
+                                         "#GrowUp# the new animal walks out",
+                                         "#Customize# az ",
+                                         "#Room# LevelLoaded 1440"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  for (const char* once : {"Fake server: egg 80706 given as pet 9999", "#EggHatch# egg 80706 hatched for the player",
+                           "#EggHatch# stage window closed", "Fake server: dinosaur 214 of level 5 given as pet 9998"})
+    EXPECT_EQ(log.Count(once), 1u) << once << "\n" << log.Dump();
+  for (size_t i = given; i < lines.size(); ++i)
+    for (const char* fault : {"Cannot hatch Egg", "Fake server: no egg", "no hatch template", "input script: no active button",
+                              "#GrowUp# failure popup queued", "never became the first active pet",
+                              "#GrowUp# the pet walks out", "Fake server: no pet"})
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -1178,14 +1247,14 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 23u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 24u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
          "level at 980 s, for the lagoon at 1050 s, for the step yard "
          "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s, for the step yard again at 1470 s, for the event room on the way to the prize pal at 1692 s, "
-         "for the event room on the way to the seed tent at 1890 s, for the Grove's shop at 1960 s, for the Meadow on the way to the den's day switch at 2030 s and for the step yard at 2170 and 2212 s and for the Meadow on the way to the clothes store at 2400 s";
+         "for the event room on the way to the seed tent at 1890 s, for the Grove's shop at 1960 s, for the Meadow on the way to the den's day switch at 2030 s and for the step yard at 2170 and 2212 s, for the dinosaur level's egg hatch at 2240 s and for the Meadow on the way to the clothes store at 2400 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -1240,7 +1309,7 @@ TEST_F(SessionRun, ClothingTilesTakeTheScarfOffAndPutItBackOn) {
     ++at;
   }
   EXPECT_EQ(log.Count("#Clothing# Tile "), 2u) << log.Dump();
-  EXPECT_EQ(log.Count("#Customize# az "), 4u) << "the visit changes nothing (the third and fourth are the prize pal's, 1688 and 1747 s)\n"
+  EXPECT_EQ(log.Count("#Customize# az "), 5u) << "the visit changes nothing (the third and fourth are the prize pal's, 1688 and 1747 s, the fifth the grow-up machine's, 2310 s)\n"
                                              << log.Dump();
   for (const char* fault : {"No tile built for index", "UI_AvatarViewer.instance.spawnedPetMesh is NULL",
                             "UI_InventoryItem Missing parent", "UI_InventoryItem: no tile template",
@@ -1258,11 +1327,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 37u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 38u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den and in the Meadow for the clothes store\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den, in the dinosaur level for the egg hatch and in the Meadow for the clothes store\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -1468,9 +1537,9 @@ TEST_F(SessionRun, TheSwitchPanelListsTheAnimalAndTheCakeEmoteShowsOverTheAvatar
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   // Opened a second time on the road to the second animal (205 s), where nothing is tapped, and a
   // third time in pet mode for the prize pal (1684 s) and a fourth for the first pup after its
-  // burst (1744 s), whose entries are tapped.
-  EXPECT_EQ(log.Count("#Switch# Opened in mode "), 4u) << log.Dump();
-  EXPECT_EQ(log.Count("#Switch# Tapped "), 3u) << log.Dump();
+  // burst (1744 s) and a fifth after the grow-up machine (2307 s), whose entries are tapped.
+  EXPECT_EQ(log.Count("#Switch# Opened in mode "), 5u) << log.Dump();
+  EXPECT_EQ(log.Count("#Switch# Tapped "), 4u) << log.Dump();
   for (const char* fault : {"Page system not setup properly for UI_Btn_AvatarSelect",
                             "UI_Btn_AvatarSelect setup not setup for window expected", "AvatarCustomize is Null",
                             "avatarDef is null", "Avatar not a pet", "no active button named BtnAnimals",

@@ -180,6 +180,13 @@ struct GivenPets {
   Fields redeemed;  // the head of the "patr" reply for a token after the log-in gifts
 };
 
+std::vector<GivenPet> LaterPets(const std::shared_ptr<UserInfo>& me) {
+  std::vector<GivenPet> pets;
+  for (const auto& pet : me->Pets())
+    if (pet && pet->invId != 1) pets.push_back({pet->invId, pet->def ? pet->def->defID : "", pet->level()});
+  return pets;
+}
+
 GivenPets GiveAtLogIn(const std::string& eggs, const std::string& dino) {
   Engine::RuntimeOptions options;
   options.settings = {{"fakeServerEggs", eggs}, {"fakeServerDinoPet", dino}, {"fakeServerAdoptPet", "700"}};
@@ -206,8 +213,7 @@ GivenPets GiveAtLogIn(const std::string& eggs, const std::string& dino) {
   me->AddDenAccessory(token);
   FakeServerManager::GiveEggs();
   GivenPets given;
-  for (const auto& pet : me->Pets())
-    if (pet && pet->invId != 1) given.pets.push_back({pet->invId, pet->def ? pet->def->defID : "", pet->level()});
+  given.pets = LaterPets(me);
   given.complaints = net.t().log().Count("Fake server: fakeServerDinoPet wants <dinosaur pet def>:<level of 1 or more>");
   Fields reply;
   Xt::XtRouter::FindRoute("patr");
@@ -242,6 +248,51 @@ TEST(FakeServerGivenPetsTest, EggsAndAGrownDinosaurComeAtLogInWithoutShiftingThe
     EXPECT_EQ(given.pets, c.pets) << c.eggs << " / " << c.dino;
     EXPECT_EQ(given.complaints, c.complaints) << c.dino;
     EXPECT_EQ(given.redeemed, (Fields{"patr", "-1", "1", "700", "2"})) << "the next pet after the bought one";
+  }
+}
+
+// "fakeServerEggsFrom" holds the eggs and the dinosaur back from log-in until the first level load
+// at or after its second, once; the adoption token still comes at log-in. A malformed value is
+// logged once and the pets come at log-in.
+TEST(FakeServerGivenPetsTest, EggsFromASecondComeAtTheFirstLevelLoadFromThenOn) {
+  struct Case {
+    const char* from;
+    std::vector<GivenPet> atLogIn, beforeFrom, afterFrom;
+    size_t complaints;
+  };
+  const std::vector<GivenPet> both = {{9999, "800", 0}, {9998, "650", 12}};
+  const Case cases[] = {
+      {"2", {}, {}, both, 0},
+      {"0", {}, both, both, 0},
+      {"x", both, both, both, 1},
+      {"-1", both, both, both, 1},
+  };
+  for (const Case& c : cases) {
+    Engine::RuntimeOptions options;
+    options.settings = {{"fakeServerEggs", "800"}, {"fakeServerDinoPet", "650:12"}, {"fakeServerEggsFrom", c.from}};
+    TestSupport::NetHarness net(false, 0.25, TestSupport::NetHarness::Server::Live, std::move(options));
+    net.network().SetServerMode(ServerMode::FakeServer);
+    auto* chart = Engine::GameObject::Create("pets")->AddComponent<PetChartData>();
+    chart->SetInstance();
+    for (const auto& [id, logic] : {std::pair{"800", R"({"hatchable":true})"}, std::pair{"650", R"({"isDino":true})"}}) {
+      auto def = std::make_shared<AvatarDef>();
+      def->defID = id;
+      def->LoadLogic(logic);
+      chart->CacheDef(def);
+    }
+    auto me = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
+    UserInfo::Me::SetUser(me);
+    FakeServerManager::GiveEggs();
+    EXPECT_EQ(LaterPets(me), c.atLogIn) << c.from;
+    net.fakeServer().GiveLateEggs();
+    EXPECT_EQ(LaterPets(me), c.beforeFrom) << c.from << ": a load at 0 s";
+    net.t().Frames(12);  // 3 s
+    net.fakeServer().GiveLateEggs();
+    net.fakeServer().GiveLateEggs();
+    EXPECT_EQ(LaterPets(me), c.afterFrom) << c.from << ": loads at 3 s, given once";
+    EXPECT_EQ(net.t().log().Count("Fake server: fakeServerEggsFrom wants seconds of 0 or more, not "), c.complaints) << c.from;
+    UserInfo::Me::SetUser(nullptr);
+    UserInfo::Clear();
   }
 }
 

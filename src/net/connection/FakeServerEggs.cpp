@@ -3,11 +3,13 @@
 // the player holds into a pet of the egg's look under the next pet inventory id, of def
 // "fakeServerHatchPet" (the egg's own def when unset); and "fakeServerRoomHatch"
 // ("<level def id>:<egg def id>:<pet def id>") makes a second player hatch an egg on each load of
-// that level ("prh"). The pet machines' requests: "apa" converts a held pet into an animal of def
+// that level and beside each egg the player hatches there ("prh"). The pet machines' requests: "apa" converts a held pet into an animal of def
 // "fakeServerConvertAnimal", "patr" redeems a held den item into a pet of def "fakeServerAdoptPet";
 // "fakeServerAdoptionToken" gives one den item of its def at log-in to redeem; "fakeServerDinoPet"
-// gives a grown dinosaur at log-in to convert.
+// gives a grown dinosaur at log-in to convert. With "fakeServerEggsFrom" (seconds of the program's
+// clock) the eggs and the dinosaur come at the first world-level load from then on instead.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "data/charts/PetChartData.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/BuildSettings.h"
+#include "engine/Time.h"
 #include "model/AvatarInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/PetInfo.h"
@@ -91,18 +94,29 @@ void GiveFakeDinoPet(const std::shared_ptr<UserInfo>& me, int32_t invId) {
   Dbg::Log("Fake server: dinosaur " + parts[0] + " of level " + parts[1] + " given as pet " + Invariant::ToString(invId));
 }
 
-}  // namespace
+// "fakeServerEggsFrom": the seconds from which the eggs and the dinosaur are given, or none to give
+// them at log-in (as with a malformed value, which the log-in logs).
+std::optional<double> EggsFromSeconds(bool complain) {
+  const std::string setting = Engine::BuildSettings::GetString(FakeServerManager::EggsFromSetting, "");
+  double seconds = 0;
+  if (setting.empty()) return std::nullopt;
+  if (!Invariant::TryParseDouble(setting, seconds) || seconds < 0) {
+    if (complain)
+      Dbg::LogError("Fake server: " + std::string(FakeServerManager::EggsFromSetting) +
+                    " wants seconds of 0 or more, not " + setting + "; the eggs come at log-in");
+    return std::nullopt;
+  }
+  return seconds;
+}
 
-void FakeServerManager::GiveEggs() {
-  const std::string setting = Engine::BuildSettings::GetString(EggsSetting, "");
-  const auto me = UserInfo::Me::User();
-  GiveFakeAdoptionToken(me);
-  if (!me) return;
+// The eggs of "fakeServerEggs" and the dinosaur of "fakeServerDinoPet", numbered down from 9999.
+void GiveEggPets(const std::shared_ptr<UserInfo>& me) {
+  const std::string setting = Engine::BuildSettings::GetString(FakeServerManager::EggsSetting, "");
   int32_t givenId = kFirstGivenPetInvId;
   for (const std::string& defId : Split(setting)) {
     const auto def = PetChartData::GetDefWithDefID(defId, false);
     if (!def || !PetChartData::IsHatchable(def.get())) {
-      Dbg::LogError("Fake server: " + std::string(EggsSetting) + " names " + defId + ", which is no egg");
+      Dbg::LogError("Fake server: " + std::string(FakeServerManager::EggsSetting) + " names " + defId + ", which is no egg");
       continue;
     }
     auto egg = PetInfo::CreateDefault(def);
@@ -112,6 +126,23 @@ void FakeServerManager::GiveEggs() {
     Dbg::Log("Fake server: egg " + defId + " given as pet " + Invariant::ToString(egg->invId));
   }
   GiveFakeDinoPet(me, givenId);
+}
+
+}  // namespace
+
+void FakeServerManager::GiveEggs() {
+  const auto me = UserInfo::Me::User();
+  GiveFakeAdoptionToken(me);
+  if (me && !EggsFromSeconds(true)) GiveEggPets(me);
+}
+
+void FakeServerManager::GiveLateEggs() {
+  if (lateEggsGiven_) return;
+  const std::optional<double> from = EggsFromSeconds(false);
+  const auto me = UserInfo::Me::User();
+  if (!from || Engine::Time::time() < *from || !me) return;
+  lateEggsGiven_ = true;
+  GiveEggPets(me);
 }
 
 void FakeServerManager::HatchEgg(const std::string& invIdText, const std::string& eggDefId) {
@@ -130,6 +161,8 @@ void FakeServerManager::HatchEgg(const std::string& invIdText, const std::string
     fields.push_back(std::move(f));
   Dbg::Log("Fake server: egg " + invIdText + " hatched into pet " + Invariant::ToString(petInvId));
   Reply(std::move(fields));
+  // The second player of "fakeServerRoomHatch" hatches beside the player's egg.
+  if (!Engine::BuildSettings::GetString(RoomHatchSetting, "").empty()) PushRoomHatch();
 }
 
 void FakeServerManager::PushRoomHatch() {

@@ -208,6 +208,7 @@ void FakeServerManager::OnLevelLoaded(Message&) {
       !Engine::BuildSettings::GetString(PetPerchSetting, "").empty())
     StartCoroutine(SendDenPetPerchLater(Engine::Ref<FakeServerManager>(this)));
   if (!joinedWorldLevel_ || !NetworkManager::IsFakeServerMode()) return;
+  GiveLateEggs();
   if (!Engine::BuildSettings::GetString(CloneSetting, "").empty()) SpawnFakeClone();
   if (!Engine::BuildSettings::GetString(VisitorSetting, "").empty()) AnnounceVisitor();
   if (!Engine::BuildSettings::GetString(RoomChestSetting, "").empty()) PushRoomChest();

@@ -303,14 +303,19 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // Dinosaur eggs (FakeServerEggs.cpp): "fakeServerEggs" (pet def ids joined by ':') gives one
   // egg of each def at log-in; "peh" hatches a held egg into a pet of def "fakeServerHatchPet"
   // (the egg's own when unset); "fakeServerRoomHatch" ("<level def id>:<egg def id>:<pet def
-  // id>") makes a second player hatch an egg ("prh") on each load of that level.
+  // id>") makes a second player hatch an egg ("prh") on each load of that level and right after
+  // each egg the player hatches there.
   // "fakeServerDinoPet" ("<pet def id>:<level>") gives a grown dinosaur at log-in. Pets given at
   // log-in are numbered down from 9999, apart from the pets the player gets later (from 1 on).
+  // "fakeServerEggsFrom" (seconds of the program's clock) holds the eggs and the dinosaur back
+  // from log-in: they are given at the first world-level load from then on, before its pushes.
   static constexpr const char* EggsSetting = "fakeServerEggs";
+  static constexpr const char* EggsFromSetting = "fakeServerEggsFrom";
   static constexpr const char* DinoPetSetting = "fakeServerDinoPet";
   static constexpr const char* HatchPetSetting = "fakeServerHatchPet";
   static constexpr const char* RoomHatchSetting = "fakeServerRoomHatch";
   static void GiveEggs();
+  void GiveLateEggs();
   void HatchEgg(const std::string& invIdText, const std::string& eggDefId);
   void PushRoomHatch();
   // Pet machines (FakeServerEggs.cpp): "apa" turns a held pet of the given def into an animal of
@@ -573,6 +578,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // The delay of GiftsAfterSetting (-1: none), read at the first update after a join.
   bool giftsAfterRead_ = false;
   double giftsAfter_ = -1;
+  bool lateEggsGiven_ = false;
   std::string lastRoomPath_;
   std::string lastLevelDefId_;  // of the last room this server joined
   std::vector<DenEntry> den_;

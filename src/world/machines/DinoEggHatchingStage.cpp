@@ -170,8 +170,10 @@ const std::vector<Engine::Ref<DinoEggHatchingStageLocation>>& DinoEggHatchingSta
 
 DinoEggHatchingStageLocation* DinoEggHatchingStage::FreeLocation() {
   const auto& spots = HatchLocations();
+  // The local egg's spot is taken from the reply on, though its egg shows only a second later.
+  const Engine::GameObject* local = _localHatchLocation.get();
   for (const auto& spot : spots)
-    if (spot && spot->transform()->childCount() == 0) return spot.get();
+    if (spot && spot->transform()->childCount() == 0 && spot->gameObject() != local) return spot.get();
   for (const auto& spot : spots)
     if (spot) return spot.get();
   return nullptr;
@@ -254,6 +256,7 @@ void DinoEggHatchingStage::SpawnEgg(const std::string& eggDefId, std::shared_ptr
                                     bool secondSlot) {
   DinoEggHatchingStageLocation* spot = pet ? FreeLocation() : nullptr;
   if (!spot) return;
+  Dbg::Log("#EggHatch# egg " + eggDefId + " goes to " + spot->gameObject()->name());
   const Engine::Ref<Engine::Transform> at(spot->transform());
   if (local) {
     _localHatchLocation = spot->gameObject();

@@ -127,6 +127,19 @@ TEST_F(DinoConversionMachineTest, TheChooserOffersQualifyingDinosaursAndAnotherP
   EXPECT_EQ(net_.SentLines().size(), 1u);
 }
 
+TEST_F(DinoConversionMachineTest, ChoosingTheFirstActivePetSendsNoSwitch) {
+  auto first = Pet(1, "600", 10);
+  me_->SetCurrentPetInfoPrimary(first);
+  Pet(2, "600", 11);
+  machine_->BtnClicked_GrowUpMachine();
+  ASSERT_TRUE(UI_Window_ChooseItem::hasInstance);
+  UI_Window_ChooseItem::onChosen(first);
+  EXPECT_FALSE(machine_->awaitingSwitch());
+  EXPECT_TRUE(net_.SentLines().empty());
+  machine_->SendServerMessage();
+  EXPECT_EQ(net_.SentLines(), (std::vector<std::string>{"apa 1 600"}));
+}
+
 TEST_F(DinoConversionMachineTest, AChosenPetThatNeverBecomesFirstSendsNothingAndFailsAfterTenSeconds) {
   auto first = Pet(1, "600", 10);
   me_->SetCurrentPetInfoPrimary(first);

@@ -451,6 +451,23 @@ TEST_F(HatchingStageTest, OthersEggsShowAtOnceOnFreeSpotsAndShareTheNearestWhenA
   EXPECT_TRUE(net_.SentLines().empty());
 }
 
+// The local egg shows a second after the reply; another player's egg pushed in that second must
+// not land on the spot the reveal camera already looks at.
+TEST_F(HatchingStageTest, AnotherPlayersEggDuringTheLocalEggsSecondTakesTheNextSpot) {
+  MakeStage(3);
+  stage_->OnEggChosen(Egg(41));
+  stage_->OnConfirm("btn_yes");
+  SucceedHatch("41", "77");
+  ASSERT_EQ(stage_->cameraViewLocalHatch->lookAt.get(), spots_[1]->transform());
+  RoomHatch("81");
+  EXPECT_EQ(Children(1), 0) << "the local spot stays for the local egg";
+  EXPECT_EQ(Children(2), 1) << "the next nearest spot";
+  Seconds(1.1f);
+  EXPECT_EQ(Children(1), 1);
+  EXPECT_EQ(Children(2), 1);
+  EXPECT_EQ(Children(0), 0);
+}
+
 TEST_F(HatchingStageTest, ARefusedHatchLogsAndKeepsTheEgg) {
   MakeStage();
   auto egg = Egg(41);
