@@ -1,41 +1,41 @@
 #include "world/Interactable.h"
 
 #include <cctype>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/cache/CoreObjectCacheManager.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
+#include "data/charts/AvatarActionChartData.h"
+#include "data/defs/AvatarLookDefs.h"
 #include "data/defs/DenDefs.h"
 #include "data/features/BookDefs.h"
 #include "world/DenAccessoryDataObject.h"
+#include "economy/StoreManager.h"
+#include "data/features/FeatureNeighbours.h"
+#include "engine/Animation.h"
+#include "engine/BundleTypes.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Rigidbody.h"
+#include "engine/Texture.h"
 #include "engine/Transform.h"
+#include "model/DenAccessoryInfo.h"
+#include "util/CoreSceneObjectExtensions.h"
 #include "util/CoreTransformExtensions.h"
+#include "util/GetLayer.h"
 #include "util/SharedUtils.h"
+#include "world/InteractableSeam.h"
 #include "world/Touchable.h"
 
 namespace {
 
 using Engine::GameObject;
-
-void FindNamed(Engine::Transform* node, const std::string& name, std::vector<GameObject*>& out) {
-  for (int32_t i = 0; i < node->childCount(); ++i) {
-    Engine::Transform* child = node->GetChild(i);
-    if (child->gameObject()->name() == name) out.push_back(child->gameObject());
-    FindNamed(child, name, out);
-  }
-}
-
-std::vector<GameObject*> Named(GameObject* model, const std::string& name) {
-  std::vector<GameObject*> found;
-  if (model) FindNamed(model->transform(), name, found);
-  return found;
-}
 
 // The root and every descendant whose lower-cased name contains the word.
 std::vector<GameObject*> InteractableNodes(GameObject* model, const std::string& word) {
@@ -55,11 +55,11 @@ void InteractableArtistError(const std::string& message, const GameObject* objec
   Dbg::LogError(std::string(33, '*') + " " + message + object->name());
 }
 
-void DestroyNamed(GameObject* model, const std::string& name) {
+// Destroys every node of the word; several are an artist error.
+void DestroyNodes(GameObject* model, const std::string& word, const std::string& tooMany) {
   if (!model) return;
-  const std::vector<GameObject*> nodes = Named(model, name);
-  if (nodes.empty()) Dbg::LogError("ARTIST ERROR: no " + name + " on " + model->name());
-  if (nodes.size() > 1) Dbg::LogError("ARTIST ERROR: more than one " + name + " on " + model->name());
+  const std::vector<GameObject*> nodes = InteractableNodes(model, word);
+  if (nodes.size() > 1) InteractableArtistError(tooMany, model);
   for (GameObject* node : nodes) Engine::Object::Destroy(node);
 }
 
@@ -177,6 +177,12 @@ Touchable* Interactable::CreateTouchable(GameObject* object, const DenAccessoryD
   return touchable;
 }
 
-void Interactable::DestroyBoxCollider(GameObject* model) { DestroyNamed(model, "box_collider"); }
+void Interactable::DestroyBoxCollider(GameObject* model) {
+  DestroyNodes(model, "box_collider", "@Artist -> Too many box_collider nodes on: ");
+}
 
-void Interactable::DestroyMeshCollider(GameObject* model) { DestroyNamed(model, "collision"); }
+void Interactable::DestroyMeshCollider(GameObject* model) {
+  DestroyNodes(model, "collision", "@Artist -> Too many collision nodes on: ");
+}
+
+DenAccessoryDataObject* Interactable::dataObject() const { return dataObject_.get(); }
