@@ -103,6 +103,7 @@ class Interactable : public ManagedBehaviour {
   void PlayAnimation();
   void ResetAnimation();
   void Loading(bool) {}
+  void MStart() override;
 
   // --- the shared toolkit ---
   // The data bundle path of a den item: "DenAccessories" + its bundle id (with a leading "/")
@@ -157,9 +158,6 @@ class Interactable : public ManagedBehaviour {
   static bool CanClimb(Interactable* interactable);
   static bool CanClimb(DenItem* denItem);
   static bool CanClimb(Engine::GameObject* object, const DenAccessoryInfo* record);
-
- protected:
-  void MStart() override;
 
  private:
   static Engine::Routine InitializeDenItem(Engine::Ref<Interactable> self);

@@ -2,8 +2,8 @@
 // What a placed accessory asks of the layers above the world, without their classes: whether the
 // den (or the hot-spot den) is being decorated, its perches, its portal, its tap-emote object and
 // the splash of a social spot that opens a mini-game or a picture book. Defined with the layer
-// that answers: the den parts in dens/InteractableSeam.cpp, the perches in
-// world/interactive/InteractableSeam.cpp, the splashes in minigames/framework/InteractableSeam.cpp.
+// that answers: the den parts in dens/DenItemParts.cpp, the perches in
+// world/interactive/Perchable.cpp, the splashes in minigames/framework/MiniGameSplash.cpp.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,7 +1,8 @@
 // Placed accessories out of real bundle files in the object cache: the spawn road with a colour
 // index or four override colours, the wait for an active parent, the parts the data object asks
 // for (social spots shown by actor count, attachments, portal, perches, sphere), and the failures
-// of an unknown def or a missing data bundle; the toolkit's pivots, look-ups and climb rule.
+// of an unknown def or a missing data bundle; the toolkit's pivots, look-ups and climb rule. No
+// managed loop runs here, so each test starts its interactable by hand.
 #include "world/Interactable.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,11 @@ class InteractableTest : public bundletest::BundleSession {
     for (Interactable* each : Engine::FindObjectsOfType<Interactable>(true)) found = each;
     return found;
   }
+  // The managed start the level's loop would give it.
+  static Interactable* Started(Interactable* item) {
+    if (item) item->MStart();
+    return item;
+  }
   bool Built(Interactable* item) {
     return Frames([item] { return item->built(); });
   }
@@ -86,7 +92,7 @@ TEST_F(InteractableTest, ASpawnWithOverrideColoursBuildsItsPartsOnTheInteractabl
   const std::array<Engine::Color, 4> colors{Engine::Color(1, 0, 0, 1), Engine::Color(0, 1, 0, 1),
                                             Engine::Color(0, 0, 1, 1), Engine::Color(1, 1, 1, 1)};
   Interactable::Spawn("7001", spawnPoint->transform(), colors);
-  Interactable* item = Last();
+  Interactable* item = Started(Last());
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->gameObject()->name(), "Interactable");
   EXPECT_EQ(item->transform()->parent(), nullptr) << "not made a child of the spawn point";
@@ -118,7 +124,7 @@ TEST_F(InteractableTest, ASpawnWithOverrideColoursBuildsItsPartsOnTheInteractabl
   ASSERT_NE(spots[1]->GetComponent<MiniGameSplash>(), nullptr);
   EXPECT_EQ(spots[1]->GetComponent<MiniGameSplash>()->miniGameID, "88");
   for (const auto& spot : spots) EXPECT_FALSE(spot->activeSelf()) << "spots start hidden";
-  EXPECT_EQ(Logged("ObjectReference is NULL for Sofa_Item"), 4u);
+  EXPECT_EQ(Logged("ObjectReference is NULL for Sofa_Item"), 5u) << "four spots and the attachment";
 
   ASSERT_EQ(item->attachedObjects.size(), 1u) << "the interactable spawns its own attachments";
   EXPECT_EQ(item->attachedObjects[0]->transform()->parent()->gameObject()->name(), "Lamp_Top");
@@ -149,7 +155,7 @@ TEST_F(InteractableTest, AColourIndexPicksTheDefsColourSetAndOneOutsideTheListTh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     Interactable::Spawn("7001", c.index, nullptr);
-    Interactable* item = Last();
+    Interactable* item = Started(Last());
     ASSERT_TRUE(Frames([item] { return item->denAccessoryInfo != nullptr; }));
     EXPECT_EQ(item->denAccessoryInfo->color1DefID(), c.first);
     Engine::Object::DestroyImmediate(item->gameObject());
@@ -161,6 +167,7 @@ TEST_F(InteractableTest, ASpawnUnderAnInactiveParentWaitsUntilItIsActive) {
   parent->SetActive(false);
   Interactable* item = Interactable::OnCreated("7001", 0, nullptr, nullptr);
   item->transform()->SetParent(parent->transform(), false);
+  item->MStart();
   t_->Frames(10);
   EXPECT_EQ(item->gameObject()->GetComponent<Engine::Rigidbody>(), nullptr) << "nothing before it is active";
   parent->SetActive(true);
@@ -169,13 +176,13 @@ TEST_F(InteractableTest, ASpawnUnderAnInactiveParentWaitsUntilItIsActive) {
 }
 
 TEST_F(InteractableTest, AnUnknownDefOrAMissingDataBundleBuildsNothingAndIsLogged) {
-  Interactable* unknown = Interactable::OnCreated("9999", 0, nullptr, nullptr);
+  Interactable* unknown = Started(Interactable::OnCreated("9999", 0, nullptr, nullptr));
   t_->Frames(5);
   EXPECT_EQ(Logged("denAccInfo is NULL"), 1u);
   EXPECT_EQ(unknown->gameObject()->GetComponent<Engine::Rigidbody>(), nullptr);
   EXPECT_EQ(unknown->transform()->childCount(), 0);
 
-  Interactable* missing = Interactable::OnCreated("7002", 0, nullptr, nullptr);
+  Interactable* missing = Started(Interactable::OnCreated("7002", 0, nullptr, nullptr));
   ASSERT_TRUE(Built(missing)) << t_->log().Dump();
   EXPECT_EQ(Logged("Data NOT FOUND for Missing_Item at path DenAccessories/Missing/Data"), 1u) << t_->log().Dump();
   EXPECT_EQ(Logged("gLoadedAsset is NULL"), 1u);
