@@ -17,6 +17,7 @@
 #include "content/cache/CacheManager.h"
 #include "content/cache/ObjectCacheManager.h"
 #include "world/ConditionalEventManager.h"
+#include "world/Interactable.h"
 #include "world/DayNightCycleManager.h"
 #include "world/AirdropManager.h"
 #include "world/level/RoomItemSpawnManager.h"
@@ -349,6 +350,7 @@ void RegisterClientScenes() {
   InstallRoomManagerHooks();
   InstallSocialHooks();
   InstallActorHooks();
+  Interactable::InstallSpawnNeighbours();
   // The users' status effects, kept for the whole run; each run starts with none.
   static StatusEffectManager statusEffects;
   statusEffects = StatusEffectManager();

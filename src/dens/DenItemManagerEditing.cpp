@@ -7,6 +7,7 @@
 #include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "core/routines/GCR.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenAssignedPetItemState.h"
@@ -344,10 +345,9 @@ DenItem* DenItemManager::External_SpawnDenItemInWorld(const std::shared_ptr<DenA
   if (!RoomInDen()) return nullptr;
   const auto* def = dynamic_cast<const DenAccessoryDef*>(record->def.get());
   if (def && def->IsWallaperOrFlooring()) {
-    auto& surface = def->itemType == DenAccessoryDef::EItemType::WALLPAPER ? currentWallpaper : currentFlooring;
-    if (surface && surface != record) ModifyDenState(surface, nullptr, false, false, -1, "");
-    surface = record;
-    ModifyDenState(record, nullptr, true, false, -1, "");
+    // Recorded and put on the den's surfaces once its data object has loaded.
+    if (GCR* runner = GCR::instance())
+      runner->StartCoroutine(UpdateWallpaperOrFloor(static_cast<int32_t>(def->itemType), record, record->def, false));
     FeatureWindows::UpdateDenPlacedItemCount();
     return nullptr;
   }

@@ -57,6 +57,17 @@ void StartOnGCR(Engine::Routine routine) {
 
 }  // namespace
 
+namespace {
+
+// The object cache's user of the surface data objects: the den item manager's object (the cache
+// loads nothing for no user).
+Engine::Ref<Engine::GameObject> DenSurfaceCacheUser() {
+  DenItemManager* manager = DenItemManager::instance();
+  return Engine::Ref<Engine::GameObject>(manager ? manager->gameObject() : nullptr);
+}
+
+}  // namespace
+
 void DenItemManager::MStart() {
   SingletonManagerBase::MStart();
   SubscribeTapNothing();
@@ -70,7 +81,7 @@ Engine::Routine DenItemManager::SetupWallpaperFlooring(std::string flooringDefId
     const auto record = defId->empty() ? nullptr : DenAccessoryInfo::Create(std::string_view(*defId));
     if (!record) continue;
     auto loaded = std::make_shared<Engine::Ref<DenAccessoryDataObject>>();
-    co_yield Interactable::GetDenAccessoryDataObject(record->def, nullptr,
+    co_yield Interactable::GetDenAccessoryDataObject(record->def, DenSurfaceCacheUser(),
                                                      [loaded](DenAccessoryDataObject* data) { *loaded = data; });
     *slot = *loaded;
   }
@@ -118,7 +129,7 @@ Engine::Routine DenItemManager::UpdateWallpaperOrFloor(int32_t itemType, std::sh
   (itemType == kFlooring ? MPFlooringTexture : MPWallpaperTexture) = nullptr;
 
   auto loaded = std::make_shared<Engine::Ref<DenAccessoryDataObject>>();
-  co_yield Interactable::GetDenAccessoryDataObject(def, nullptr,
+  co_yield Interactable::GetDenAccessoryDataObject(def, DenSurfaceCacheUser(),
                                                    [loaded](DenAccessoryDataObject* data) { *loaded = data; });
   DenAccessoryDataObject* data = loaded->get();
   if (!data) co_return;

@@ -1,5 +1,5 @@
 // The parts a den item's data object asks for beside its model: behaviours, social spots,
-// attachments, the member-only scaler.
+// attachments, the member-only scaler; the den's answers to a placed accessory.
 #include <string>
 
 #include "core/logging/Dbg.h"
@@ -18,6 +18,11 @@
 #include "model/UserInfoMe.h"
 #include "util/FastText.h"
 #include "util/CoreTransformExtensions.h"
+#include "world/InteractableSeam.h"
+#include "dens/DenItemPortal.h"
+#include "dens/InteractableEmote.h"
+#include "engine/Collider.h"
+#include "world/Interactable.h"
 
 namespace {
 
@@ -117,4 +122,49 @@ void DenItem::UpdateSocialActions(int count) {
     if (interactiveObjects_[i]) interactiveObjects_[i]->SetActive(active && !decorating);
     interacting_[i] = active;
   }
+}
+
+// --- the den's answers to a placed accessory: the decorating state, a den item's parts, the portal
+// and the tap-emote object ---
+bool InteractableSeam::IsCustomizing() {
+  if (DenManager::instance()) return DenManager::IsCustomizing();
+  if (const HotSpotManager* hotSpots = HotSpotManager::instance()) return hotSpots->isCustomizing;
+  return false;
+}
+
+Engine::Transform* InteractableSeam::DenItemParent(DenItem* denItem) { return denItem ? denItem->itemParent() : nullptr; }
+
+bool InteractableSeam::DenItemBox(DenItem* denItem, Engine::Vector3& center, Engine::Vector3& size) {
+  const Engine::BoxCollider* box = denItem ? denItem->boxCollider() : nullptr;
+  if (!box) return false;
+  center = box->center();
+  size = box->size();
+  return true;
+}
+
+void InteractableSeam::SetUpPortal(Engine::GameObject& portal, DenItem* denItem, Interactable* interactable,
+                                   const DenPortalInfo& info) {
+  auto* component = portal.AddComponent<DenItemPortal>();
+  if (denItem) component->Setup(denItem, info);
+  else component->Setup(interactable, info);
+}
+
+void InteractableSeam::SetTapEmotes(Engine::GameObject& object, const std::vector<std::string>& tapEmoteIDs) {
+  auto* emote = object.GetComponent<InteractableEmote>();
+  if (!emote) emote = object.AddComponent<InteractableEmote>();
+  emote->tapEmoteIDs = tapEmoteIDs;
+}
+
+void DenItemPortal::Setup(DenItem* item, const DenPortalInfo& info) {
+  denItem = item;
+  portalInfo = info;
+}
+
+void DenItemPortal::Setup(Interactable* owner, const DenPortalInfo& info) {
+  interactable = owner;
+  portalInfo = info;
+}
+
+bool Interactable::CanClimb(DenItem* denItem) {
+  return denItem && CanClimb(denItem->gameObject(), denItem->denAccessoryInfo.get());
 }

@@ -1,15 +1,26 @@
 #include "dens/DenManager.h"
 
+#include <algorithm>
+
+#include "actors/Actor_Mover_World.h"
+#include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "core/routines/WaitController.h"
+#include "data/charts/CalendarChartData.h"
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/DenChartData.h"
 #include "data/defs/DenDefs.h"
 #include "data/defs/LevelDef.h"
 #include "dens/DenItemManager.h"
+#include "dens/HotSpotManager.h"
+#include "dens/UI_PhD_Portal.h"
 #include "engine/BundleTypes.h"
+#include "engine/Material.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/Renderer.h"
+#include "engine/Transform.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -17,6 +28,9 @@
 #include "core/messaging/EventID.h"
 #include "net/replies/den/DenReplyMessages.h"
 #include "net/requests/MyShopExplorerXtHandler.h"
+#include "util/DateTime.h"
+#include "util/SharedUtils.h"
+#include "ui/framework/FeatureWindows.h"
 #include "ui/framework/IHud.h"
 // Decorating mode switches the touch mode of the input layer above.
 #include "world/ITouchManager.h"
@@ -29,6 +43,7 @@ Engine::MemberTable DenManager::MakeMemberTable() {
       .Field("DenWalls", &DenManager::DenWalls)
       .Field("DenFloors", &DenManager::DenFloors)
       .Field("unmoderatedTexture", &DenManager::unmoderatedTexture)
+      .Field("UnmoderatedMPRenderObjectTemplate", &DenManager::UnmoderatedMPRenderObjectTemplate)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(DenManager);
@@ -38,6 +53,21 @@ bool DenManager::MyDen() {
   const RoomManager* rooms = RoomManager::instance();
   if (!rooms || !rooms->IsDen()) return false;
   return NetworkManager::IsFakeServerMode() || RoomManager::CurrentDenUserName == UserInfo::Me::UserName();
+}
+
+bool DenManager::PackHideout() {
+  const RoomManager* rooms = RoomManager::instance();
+  return rooms && rooms->IsPackHideout;
+}
+
+bool DenManager::AlphaHideout() {
+  const RoomManager* rooms = RoomManager::instance();
+  return rooms && rooms->IsAlphaHideout();
+}
+
+bool DenManager::VUZEEpicDen() {
+  const RoomManager* rooms = RoomManager::instance();
+  return rooms && rooms->IsVUZEEpicDen;
 }
 
 std::shared_ptr<UserInfo> DenManager::Owner() {
@@ -58,14 +88,78 @@ std::shared_ptr<DenDef> DenManager::denDef() {
   return nullptr;
 }
 
+namespace {
+
+// A hot-spot manager of a den decorated through hot spots.
+HotSpotManager* HotSpotDecorating() {
+  HotSpotManager* hotSpots = HotSpotManager::instance();
+  return hotSpots && hotSpots->isHotSpotCustomizationDen ? hotSpots : nullptr;
+}
+
+void ShowDenInfoButton(bool on) {
+  if (IHud* hud = IHud::instance()) hud->ToggleDenInfoButton(on);
+}
+
+constexpr const char* kHuntCalendar = "26359";
+constexpr const char* kHuntTime = "71130";
+constexpr size_t kAttackingPortals = 5;
+constexpr float kJournalAfterAttack = 30.0f;
+
+// Time left until the specific day and time of the calendar (zero without one).
+int64_t TicksUntil(const CalendarDef* calendar) {
+  return calendar ? calendar->SpanUntilSpecificDayTime().Ticks() : 0;
+}
+
+}  // namespace
+
 void DenManager::MStart() {
   SingletonManagerBase::MStart();
   ListenForLevels(true);
+  const auto available = CalendarChartData::GetDefWithDefID(kHuntCalendar, false);
+  huntEventStart_ = CalendarChartData::GetDefWithDefID(kHuntTime, false);
+  checkForHunt_ = available && available->IsAvailable() && TicksUntil(huntEventStart_.get()) > 0;
+  MakeUnmoderatedTexture();
+  ShowDenInfoButton(!MyDen() && !AlphaHideout() && !PackHideout() && !VUZEEpicDen());
+}
+
+void DenManager::MakeUnmoderatedTexture() {
+  if (!UnmoderatedMPRenderObjectTemplate) return;
+  unmoderatedTexture = nullptr;
+  Engine::GameObject* copy = Engine::GameObject::Instantiate(*UnmoderatedMPRenderObjectTemplate, transform());
+  copy->transform()->SetPositionAndRotation({-100000, -100000, -100000}, Engine::Quaternion::identity());
+  const auto* renderer = copy->GetComponentInChildren<Engine::MeshRenderer>(true);
+  const Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr;
+  unmoderatedTexture = material ? dynamic_cast<Engine::Texture2D*>(material->mainTexture()) : nullptr;
+}
+
+void DenManager::StartAttack() {
+  if (attackStarted_) return;
+  checkForHunt_ = false;
+  std::vector<UI_PhD_Portal*> portals = Engine::FindObjectsOfType<UI_PhD_Portal>(false);
+  std::stable_sort(portals.begin(), portals.end(), [](const UI_PhD_Portal* a, const UI_PhD_Portal* b) {
+    return SharedUtils::SortByDistanceToPlayer(a->transform(), b->transform()) < 0;
+  });
+  for (size_t i = 0; i < portals.size() && i < kAttackingPortals; ++i) {
+    portals[i]->spawnPhantomsToFight = i == 0;
+    portals[i]->PhantomAttack();
+  }
+  attackStarted_ = true;
+  OV::Waiters::WaitController::DoAfterWait(kJournalAfterAttack, [] { FeatureWindows::OpenJournal("", false); });
+}
+
+void DenManager::MUpdate() {
+  SingletonManagerBase::MUpdate();
+  if (checkForHunt_ && !attackStarted_ && TicksUntil(huntEventStart_.get()) < 1) StartAttack();
+  if (const HotSpotManager* hotSpots = HotSpotDecorating()) {
+    using State = HotSpotManager::EHotSpotState;
+    isCustomizing = hotSpots->hotSpotState == State::HOTSPOT_ZONE || hotSpots->hotSpotState == State::HOTSPOT_LOCATION;
+  }
 }
 
 void DenManager::Deinit() {
   SingletonManagerBase::Deinit();
   ListenForLevels(false);
+  ShowDenInfoButton(false);
 }
 
 void DenManager::MOnDestroy() {
@@ -147,14 +241,31 @@ void DenManager::CustomizeDen(bool on) {
   }
   touch->SelectTouchable(nullptr);
   touch->SetCurrentTouchableMode(on ? "34321" : "34322");
-  if (PlayerCamera* camera = PlayerCamera::instance())
-    camera->SetMode(on ? PlayerCameraMode::DenCustomize : PlayerCameraMode::TargetLocalPlayer);
-  else
-    Dbg::LogError("SetCameraMode");
+  PlayerCameraMode mode = PlayerCameraMode::TargetLocalPlayer;
+  if (on) mode = HotSpotDecorating() ? PlayerCameraMode::HotSpot : PlayerCameraMode::DenCustomize;
+  SetCameraMode(mode);
   if (on) return;
   if (!DenItemManager::instance()) {
     Dbg::LogError("DenItemManager.instance");
     return;
   }
-  DenItemManager::SendDenStateChange();
+  DenItemManager::ResetDenItem();
+  DenItemManager::SendDenState();
+}
+
+void DenManager::SetCameraMode(PlayerCameraMode mode) {
+  if (PlayerCamera* camera = PlayerCamera::instance()) camera->SetMode(mode);
+  else Dbg::LogError("SetCameraMode");
+}
+
+void DenManager::ResetDenChanges() { DenItemManager::ResetDenChanges(); }
+
+void DenManager::UsePortal(const DenAccessoryInfo* record) {
+  if (!record || record->portalDbUserId == 0 || !RoomManager::instance()) return;
+  if (Avatar_Local* local = Avatar_Local::instance())
+    if (Actor_Mover_World* mover = local->Mover()) {
+      mover->SetState(ActorMoverState::WorldExitTransitionNoSync);
+      mover->NavigateStop();
+    }
+  RoomManager::LoadDenLevelViaPortal(record->portalUsername, false);
 }

@@ -17,10 +17,22 @@
 // denDef: the first den def of the den chart whose level is the current den or hideout level.
 //
 // CustomizeDen switches decorating mode: it posts "OnDenCustomize" ("isOn"), clears the touch
-// selection and sets touch mode "34321" with the den-decorating camera (off: "34322" and the
-// camera on the local player); turning it off sends the pending den changes. Without a touch
+// selection and sets touch mode "34321" with the den-decorating camera (the hot-spot camera in a
+// hot-spot decorating den; off: "34322" and the camera on the local player); turning it off clears
+// the item selection and sends the pending den changes (pets, then items). Without a touch
 // manager it logs "TouchManager.instance" and changes nothing else; without a player camera
 // "SetCameraMode"; turning off without a den item manager "DenItemManager.instance".
+//
+// At start the HUD's den-info button is shown in another player's den (not in a hideout or the
+// staff headquarters) and hidden elsewhere; it is hidden again at tear-down. In a hot-spot
+// decorating den isCustomizing follows the hot-spot state every frame. UsePortal sends the local
+// avatar to the den of a portal's owner.
+//
+// The phantom attack: at start the attack is watched when calendar "26359" is available and the
+// day and time of "71130" lies ahead; once it is reached, the five phantom portals of the scene
+// nearest the local avatar attack (only the nearest sends phantoms to fight), once per visit, and
+// 30 s later the world news journal opens. A scene-set template of not-yet-approved player art is
+// copied far outside the den at start and its material's main texture becomes the placeholder.
 #include <cstdint>
 #include <memory>
 #include <array>
@@ -39,12 +51,14 @@ class DenAccessoryDataObject;
 class DenAccessoryInfo;
 class DenDef;
 class DenRoomItemInfo;
+class CalendarDef;
 class DenStatusEffectMessage;
 class HotSpotLocationWallpaperFlooring;
 class PurchasedItemInfo;
 class IMessage;
 class StatusEffectDef;
 class UserInfo;
+enum class PlayerCameraMode : int32_t;
 namespace Engine {
 class Material;
 class Texture;
@@ -60,6 +74,10 @@ class DenManager : public SingletonManagerBase<DenManager> {
 
   static bool MyDen();
   static std::shared_ptr<UserInfo> Owner();
+  // The room manager's hideout and staff-den flags (false without a room manager).
+  static bool PackHideout();
+  static bool AlphaHideout();
+  static bool VUZEEpicDen();
   static int32_t GetEcoPowerRemaining();
   // In the player's own den: the placed generators of that def (def "62237" also counts the
   // items of def "62772") and their power; -1 elsewhere.
@@ -77,6 +95,14 @@ class DenManager : public SingletonManagerBase<DenManager> {
   // A den manager exists and decorating mode is on.
   static bool IsCustomizing() { return instance() && instance()->isCustomizing; }
   void CustomizeDen(bool on);
+  // The player camera's mode; without a camera "SetCameraMode" is logged.
+  void SetCameraMode(PlayerCameraMode mode);
+  void ResetDenChanges();
+  // Nothing for a record without a portal owner id or without a room manager.
+  void UsePortal(const DenAccessoryInfo* record);
+  void StartAttack();
+  bool checkForHunt() const { return checkForHunt_; }
+  bool attackStarted() const { return attackStarted_; }
   std::shared_ptr<StatusEffectDef> currentStatusEffectDef;
   static void SetShownDen(bool myDen, std::shared_ptr<UserInfo> owner) {
     shown_ = ShownDen{myDen, std::move(owner)};
@@ -92,6 +118,7 @@ class DenManager : public SingletonManagerBase<DenManager> {
   // "Den Surface, " + name + ", does not have a Renderer".
   std::vector<Engine::Ref<Engine::GameObject>> DenWalls, DenFloors;
   Engine::Ref<Engine::Texture2D> unmoderatedTexture;
+  Engine::Ref<Engine::GameObject> UnmoderatedMPRenderObjectTemplate;
   static void ChangeWallpaper(DenAccessoryDataObject* data, const std::shared_ptr<DenAccessoryInfo>& record);
   static void ChangeFlooring(DenAccessoryDataObject* data, const std::shared_ptr<DenAccessoryInfo>& record);
   static Engine::Texture2D* UnmoderatedTexture();
@@ -129,6 +156,7 @@ class DenManager : public SingletonManagerBase<DenManager> {
   static void ClearWallpaperOrFlooringMetaData() { hotSpotCoverings_.clear(); }
 
   void MStart() override;
+  void MUpdate() override;
   void Deinit() override;
   void MOnDestroy() override;
 
@@ -141,6 +169,10 @@ class DenManager : public SingletonManagerBase<DenManager> {
   void ListenForLevels(bool on);
   inline static std::optional<ShownDen> shown_;
   inline static std::vector<std::pair<std::string, WallpaperOrFlooringMetaData>> hotSpotCoverings_;
+  void MakeUnmoderatedTexture();
   std::shared_ptr<DenDef> denDef_;
+  std::shared_ptr<CalendarDef> huntEventStart_;
+  bool checkForHunt_ = false;
+  bool attackStarted_ = false;
   bool listening_ = false;
 };

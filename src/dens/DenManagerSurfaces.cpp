@@ -78,18 +78,27 @@ void DenManager::UpdateSurfaceMaterialsForAnimation(const std::vector<Engine::Re
   Engine::Ref<Engine::Texture> texture = dynamic_cast<Engine::Texture*>(data->asset.get());
   Engine::Ref<DenAccessoryDataObject> strip = data;
   Engine::GameObject* holder = Engine::GameObject::Create("DenAnimatedSurface");
-  SharedUtils::DownloadBundle(kAnimatedStripBundle, holder->transform(),
-                              [surfaces, strip, texture, speed, record](Engine::GameObject* loaded) {
-                                auto* renderer = loaded ? loaded->GetComponent<Engine::Renderer>() : nullptr;
-                                Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr;
-                                if (!material || !strip) return;
-                                for (const auto& surface : surfaces) {
-                                  UpdateSurfaceObjectMaterial(surface.get(), *strip, texture.get(), speed, material);
-                                  if (surface && record)
-                                    SharedUtils::ChangeColor(surface.get(), record->color1DefID(), record->color2DefID(),
-                                                             record->color3DefID(), record->color4DefID());
-                                }
-                              });
+  Engine::Ref<Engine::GameObject> keep = holder;
+  SharedUtils::DownloadBundle(
+      kAnimatedStripBundle, holder->transform(), [surfaces, strip, texture, speed, record, keep](Engine::GameObject* loaded) {
+        auto* renderer = loaded ? loaded->GetComponent<Engine::Renderer>() : nullptr;
+        Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr;
+        if (!material) {
+          Dbg::LogError(std::string("Den animated strip ") + kAnimatedStripBundle +
+                        " gave no material: the surfaces stay as they are");
+        } else if (strip) {
+          for (const auto& surface : surfaces) {
+            UpdateSurfaceObjectMaterial(surface.get(), *strip, texture.get(), speed, material);
+            if (surface && record)
+              SharedUtils::ChangeColor(surface.get(), record->color1DefID(), record->color2DefID(),
+                                       record->color3DefID(), record->color4DefID());
+          }
+          DBG_LOG("#Den# Animated strip " + std::string(kAnimatedStripBundle) + " on " +
+                  std::to_string(surfaces.size()) + " surfaces");
+        }
+        // Each surface holds its own copy of the strip's material: the loaded model is not kept.
+        if (keep) Engine::Object::Destroy(keep.get());
+      });
 }
 
 void DenManager::UpdateSurfaceObjectMaterial(Engine::GameObject* surface, const DenAccessoryDataObject& data,

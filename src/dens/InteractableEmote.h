@@ -1,8 +1,10 @@
 #pragma once
 // A tappable piece of another player's shared persistent emote (a tray), least form: the shared
-// emote a tap on it would take and the piece's index, set by the actor overlay; no tap behaviour.
+// emote a tap on it would take and the piece's index, set by the actor overlay; the tap emote ids
+// of a placed item's tap-emote object; no tap behaviour.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/SceneBehaviour.h"
 
@@ -15,4 +17,5 @@ class InteractableEmote : public SceneBehaviour {
 
   std::string sharedTapEmoteID;
   int32_t sharedTapEmoteIndex = 0;
+  std::vector<std::string> tapEmoteIDs;
 };

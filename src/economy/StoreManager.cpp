@@ -13,6 +13,7 @@
 #include "data/charts/CalendarChartData.h"
 #include "data/charts/CurrencyExchangeChartData.h"
 #include "data/charts/DenAccessoryChartData.h"
+#include "data/defs/DenDefs.h"
 #include "data/charts/DenAudioChartData.h"
 #include "data/charts/DenChartData.h"
 #include "data/charts/GlobalChartData.h"
@@ -32,6 +33,7 @@
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
 #include "model/ClothingInfo.h"
+#include "model/DenAccessoryInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
 #include "net/replies/den/DenStoreItemEntry.h"
@@ -169,6 +171,38 @@ std::optional<std::vector<std::string>> StoreManager::GetStoreAccessories(const 
 
 std::shared_ptr<ClothingInfo> StoreManager::GetAvatarAccessoryInfo(const std::shared_ptr<BaseDef>& accessoryDef) {
   return ClothingInfo::FromAccessoryDef(accessoryDef);
+}
+
+namespace {
+
+std::shared_ptr<DenAccessoryInfo> UnownedDenAccessoryInfo(const std::string& defID) {
+  const auto def = std::dynamic_pointer_cast<DenAccessoryDef>(ItemDefs::GetDef(InventoryType::DenAccessory, defID));
+  if (!def) return nullptr;
+  auto record = DenAccessoryInfo::Create(std::static_pointer_cast<BaseDef>(def));
+  if (!record) return nullptr;
+  record->invId = -1;
+  record->cost = def->GetCost();
+  return record;
+}
+
+}  // namespace
+
+std::shared_ptr<DenAccessoryInfo> StoreManager::GetDenAccessoryInfo(const std::string& defID, int32_t colorIndex) {
+  auto record = UnownedDenAccessoryInfo(defID);
+  if (!record) return nullptr;
+  const auto* def = static_cast<const DenAccessoryDef*>(record->def.get());
+  if (colorIndex >= 0 && static_cast<size_t>(colorIndex) < def->colorDefIDs.size()) {
+    std::vector<std::string> ids = def->colorDefIDs[static_cast<size_t>(colorIndex)];
+    ids.resize(4);
+    record->SetColors(ids[0], ids[1], ids[2], ids[3]);
+  }
+  return record;
+}
+
+std::shared_ptr<DenAccessoryInfo> StoreManager::GetDenAccessoryInfoWithOverrideColors(const std::string& defID) {
+  auto record = UnownedDenAccessoryInfo(defID);
+  if (record) record->SetColors("-1", "-1", "-1", "-1");
+  return record;
 }
 
 StoreManager::StoreStatus StoreManager::GetStoreDaysRemaining(const PurchasableDef& def) {

@@ -21,6 +21,7 @@
 
 class BaseDef;
 class ClothingInfo;
+class DenAccessoryInfo;
 class DenStoreItemEntry;
 class IPurchasable;
 class Message;
@@ -58,6 +59,11 @@ class StoreManager : public SingletonManagerBase<StoreManager> {
 
   // --- display records of items not owned ---
   static std::shared_ptr<ClothingInfo> GetAvatarAccessoryInfo(const std::shared_ptr<BaseDef>& accessoryDef);
+  // A den item not owned (inventory id -1, the def's cost): the four colour ids of the def's colour
+  // set at the index, or the def's default colours for an index outside the list; the override
+  // form's colour ids are all "-1". None for a def id the den item chart lacks.
+  static std::shared_ptr<DenAccessoryInfo> GetDenAccessoryInfo(const std::string& defID, int32_t colorIndex);
+  static std::shared_ptr<DenAccessoryInfo> GetDenAccessoryInfoWithOverrideColors(const std::string& defID);
 
   // --- badge and price tag ---
   struct StoreStatus {

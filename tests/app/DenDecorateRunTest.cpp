@@ -1,8 +1,8 @@
 // Decorating the own den end to end: kvrt-client on the sample package and charts, offline on the
 // fake server, on the simulated clock. The player logs in and the HUD's den button joins the own
 // den, where the fake server's den holds the chair, the table and the lamp in a row at z 5. The
-// decorating window opens on the furniture drawer; once the decorating camera has settled over
-// the table, the stool tile puts the stool out where the ray through the screen centre meets the
+// decorating window opens on the furniture drawer (the striped wallpaper, then the stool); once the
+// decorating camera has settled over the table, the stool's tile puts the stool out where the ray through the screen centre meets the
 // den: on the table's top (the stool may stack, the table may be stood on), not on the floor
 // behind it. The placement box takes the stool's trigger box; the right rotate button turns it;
 // the music drawer's tab sends the change, which the fake server keeps and echoes.
@@ -19,7 +19,7 @@ namespace {
 TEST(DenDecorateRun, AStoolPutOutOfTheDrawerStandsOnTheTableUnderTheScreenCentre) {
   const std::string script =
       "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
-      "16.0 press Den\n22.0 press DenCustomize\n26.0 press btn_DenItem\n26.5 press btn_RotateItemR\n"
+      "16.0 press Den\n22.0 press DenCustomize\n26.0 press btn_DenItem 2\n26.5 press btn_RotateItemR\n"
       "27.0 press btn_MenuDenMusic\n27.5 press btn_CustomizeClose\n";
   Engine::RecordingLogSink log;
   ASSERT_EQ(TestSupport::RunSampleClient(script, 32, log, {"fakeServerDen=1101&1102&1103"}), 0);

@@ -565,7 +565,8 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
 }
 
 // Decorating the own den (254-268 s): the den is joined again, the decorating window opens on the
-// furniture drawer and its stool tile puts the stool into the den, selected; the right rotate
+// furniture drawer (the striped wallpaper and the stool) and the stool's tile puts it into the
+// den, selected; the right rotate
 // button turns it to 225; the music drawer's tab sends the one change ("ds"), which the fake server
 // keeps and echoes, moving nothing; the window closes and the den's gate leads back to the Meadow
 // before the gate walk to the Grove.
@@ -577,7 +578,7 @@ TEST_F(SessionRun, DecoratesTheOwnDenAndTheServerKeepsTheChange) {
                                          "#Den# Den state of 3 entries: 3 placed, 0 moved, 0 taken out",
                                          "#Room# LevelLoaded 1440",
                                          "#Den# Den customiser asked for on the Furniture menu",
-                                         "#Den# Furniture drawer of 1 den items",
+                                         "#Den# Furniture drawer of 2 den items",
                                          "#Den# Placed items 004/30",
                                          "#Den# Floor_Stool put out of the drawer",
                                          "#Den# Floor_Stool turned to 225",
@@ -588,15 +589,17 @@ TEST_F(SessionRun, DecoratesTheOwnDenAndTheServerKeepsTheChange) {
                                          "#Room# LevelLoaded 1446",
                                          "#Room# LevelLoaded 1448"};
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("Fake server: den state of "), 1u) << "closing sends nothing more\n" << log.Dump();
   // The window is enabled once when it opens (the opener holds it before its start): one build
-  // before the gate walk to the Grove.
+  // before the gate walk to the Grove; closing sends nothing more.
   size_t grove = FirstLineWith(lines, "#Den# Floor_Stool put out of the drawer");
   while (grove < lines.size() && lines[grove].message.find("#Room# LevelLoaded 1448") == std::string::npos) ++grove;
-  size_t builds = 0;
-  for (size_t i = 0; i < grove && i < lines.size(); ++i)
-    if (lines[i].message.find("#Den# Furniture drawer of 1 den items") != std::string::npos) ++builds;
+  size_t builds = 0, sent = 0;
+  for (size_t i = 0; i < grove && i < lines.size(); ++i) {
+    if (lines[i].message.find("#Den# Furniture drawer of 2 den items") != std::string::npos) ++builds;
+    if (lines[i].message.find("Fake server: den state of ") != std::string::npos) ++sent;
+  }
   EXPECT_EQ(builds, 1u) << log.Dump();
+  EXPECT_EQ(sent, 1u) << log.Dump();
   for (const char* fault : {"pageSystemCloned is NULL", "inInfo is NULL for: ", "No room in den: ", "No tile built for index",
                             "no active button named btn_DenItem", "no active button named btn_RotateItemR",
                             "no active button named btn_MenuDenMusic", "no active button named btn_CustomizeClose",
@@ -969,9 +972,11 @@ TEST_F(SessionRun, ThePetPerchesOnTheChairInTheOwnDenAndFollowsItsOwnerOutAgain)
                                          "#Room# LevelLoaded 1446",
                                          "#Actor# (Pet of Sir PetitLune) EtoileBrillante shows Pet_RiverPup"};
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 9u)
+  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 11u)
       << "here, at the day switch's visit (2046 s), at 2100 s, and at 2186 s, after the decorating that put the "
-         "pup out, at 2228 s, at 2314 s, at 2432 s and back from the won checkers duel (2653 s) (at 254 s the avatar leaves before the pet is back on the chair after the decorating)";
+         "pup out, at 2228 s, at 2314 s, at 2432 s, after each of the two decoratings of the wallpaper (2551 and "
+         "2565 s) and back from the won checkers duel (2653 s) (at 254 s the avatar leaves before the pet is back on "
+         "the chair after the decorating)";
   for (const char* fault : {"giving up on perching on item", "Animation component missing from",
                             "failed to set state", "DenPetPerchStates: incomplete"})
     EXPECT_EQ(log.Count(fault), 0u) << fault;
@@ -1818,6 +1823,33 @@ TEST_F(SessionRun, TwoPushedGiftsAreAcceptedInTheDenAndThePackWindowOpensAndClos
   for (const char* fault : {"Attempted to accept gift before item has spawned!", "Fake server: no gift",
                             "Fake server: the gifts name accessory", "My pack info is null"})
     for (size_t i = pushed; i < lines.size(); ++i)
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}
+
+// The striped wallpaper (2540-2610 s): in the own den the decorating window's wallpaper tile puts
+// the wallpaper on the den's wall, where the strip of bundle def "75880" lends the wall its
+// material; the close button sends it and the fake server keeps it. Opened again, a second tap
+// takes it off and the close button sends the removal: the den holds what it held before.
+TEST_F(SessionRun, TheStripedWallpaperGoesOnTheWallThroughTheAnimatedStripAndComesOffAgain) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const size_t start = FirstLineWith(lines, "#Packs# Pack window closed");
+  size_t at = start;
+  const std::vector<std::string> road = {"#Den# Den customiser asked for on the Furniture menu",
+                                         "#Den# Furniture drawer of 2 den items",
+                                         "#Den# Placed items 005/30",
+                                         "#Den# Wallpaper Wall_Stripes on the den's surfaces",
+                                         "#Den# Animated strip 75880 on 1 surfaces",
+                                         "Fake server: den state of 1 items changed",
+                                         "#Den# Den customiser asked for on the Furniture menu",
+                                         "#Den# Furniture drawer of 2 den items",
+                                         "#Den# Placed items 004/30",
+                                         "Fake server: den state of 1 items changed"};
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("#Den# Animated strip 75880 on "), 1u) << log.Dump();
+  for (const char* fault : {"Den Surface, ", "Den animated strip", "Data NOT FOUND for ", "Download Bundle Failed",
+                            "no active button named"})
+    for (size_t i = start; i <= at && i < lines.size(); ++i)
       EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
 }
 

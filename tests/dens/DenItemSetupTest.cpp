@@ -2,11 +2,13 @@
 // model shown at the item's placement, its colliders and touch target, and the logged failures
 // of a missing data bundle or model; collider nodes picked by name; the editing of a placed item
 // and what it reports to the den item manager; hot-spot items out of their bundles (colliders
-// dropped, walls joining the den, detection boxes taking overlapping den items out).
+// dropped, walls joining the den, detection boxes taking overlapping den items out); an animated
+// wallpaper of the sample bundles on the den's walls.
 #include "dens/DenItem.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +25,14 @@
 #include "dens/HotSpotItem.h"
 #include "dens/HotSpotLocation.h"
 #include "dens/HotSpotManager.h"
+#include "engine/Asset.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
 #include "engine/Rigidbody.h"
+#include "engine/Shader.h"
+#include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/ItemRecords.h"
@@ -33,6 +40,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/replies/den/DenReplyMessages.h"
+#include "support/SourceTree.h"
 #include "util/GetLayer.h"
 #include "world/Interactable.h"
 #include "world/Touchable.h"
@@ -313,6 +321,57 @@ void ExpectVector(const Engine::Vector3& actual, const Engine::Vector3& expected
   EXPECT_NEAR(actual.x, expected.x, 1e-3) << what;
   EXPECT_NEAR(actual.y, expected.y, 1e-3) << what;
   EXPECT_NEAR(actual.z, expected.z, 1e-3) << what;
+}
+
+// The sample wallpaper "Stripes", put out of the drawer, is recorded in use and goes on the den's
+// walls: its data object is an animated texture, so the strip of bundle def "75880" lends each
+// wall a copy of its material as the second one, with the wallpaper's frames.
+TEST_F(DenItemEditingTest, AnAnimatedWallpaperOutOfTheDrawerGivesEachWallACopyOfTheStripMaterial) {
+  for (const char* bundle : {"android_denaccessories_stripes_data", "android_denaccessories_animatedstrip"})
+    std::filesystem::copy_file(TestSupport::SampleBundlePath(std::string(bundle) + ".bundle"),
+                               *Def(bundle)->BundleCacheFilePath(), std::filesystem::copy_options::overwrite_existing);
+  auto* den = GameObject::Create("DenManager")->AddComponent<DenManager>();
+  den->InitInternal();
+  Engine::Shader* wallShader = Engine::Asset::Make<Engine::Shader>("Den Wall");
+  std::vector<Engine::MeshRenderer*> walls;
+  for (const char* name : {"Wall_A", "Wall_B"}) {
+    GameObject* wall = GameObject::Create(name);
+    walls.push_back(wall->AddComponent<Engine::MeshRenderer>());
+    walls.back()->SetSharedMaterial(Engine::Asset::Make<Engine::Material>(wallShader));
+    den->DenWalls.emplace_back(wall);
+  }
+  auto def = DenDef("Stripes", false);
+  def->defName = "Wall_Stripes";
+  def->itemType = DenAccessoryDef::EItemType::WALLPAPER;
+  auto record = std::make_shared<DenAccessoryInfo>(def);
+  record->invId = 90;
+
+  EXPECT_EQ(DenItemManager::External_SpawnDenItemInWorld(record, false), nullptr) << "no den item is built";
+  ASSERT_TRUE(Frames([&] { return Logged("#Den# Animated strip 75880 on 2 surfaces") == 1; })) << t_->log().Dump();
+  EXPECT_EQ(DenItemManager::currentWallpaper, record);
+  const std::vector<std::string> pending = Pending();
+  ASSERT_GE(pending.size(), 2u);
+  EXPECT_EQ(pending[0], "90");
+  EXPECT_EQ(pending[1], "1") << "in use";
+  Engine::Texture* frames = DenItemManager::GetWallpaperTexture();
+  ASSERT_NE(frames, nullptr);
+  for (Engine::MeshRenderer* wall : walls) {
+    SCOPED_TRACE(wall->gameObject()->name());
+    ASSERT_EQ(wall->materialCount(), 2u);
+    EXPECT_EQ(wall->materialAt(0)->shader(), wallShader) << "its own material first";
+    Engine::Material* strip = wall->materialAt(1);
+    ASSERT_NE(strip->shader(), nullptr);
+    EXPECT_EQ(strip->shader()->name(), "Den/AnimatedStrip");
+    EXPECT_EQ(strip->mainTexture(), frames);
+    EXPECT_TRUE(strip->IsKeywordEnabled("UVSCROLL_ON"));
+    EXPECT_TRUE(strip->IsKeywordEnabled("COLORCHANGE_ON"));
+    EXPECT_EQ(strip->GetFloat("_UVAnimateFrameCount"), 2.0f);
+    EXPECT_EQ(strip->GetFloat("_UVAnimateFramerate"), 2.0f);
+  }
+  EXPECT_NE(walls[0]->materialAt(1), walls[1]->materialAt(1)) << "a copy each";
+  t_->Frames(2);
+  EXPECT_EQ(GameObject::Find("DenAnimatedSurface"), nullptr) << "the loaded strip is not kept";
+  den->DeinitInternal();
 }
 
 TEST_F(DenItemEditingTest, ValuesBeforeTheModelAreSilentAndEachLaterEditReportsOnce) {

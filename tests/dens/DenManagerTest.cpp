@@ -1,10 +1,12 @@
-// The den shown: whose den it is, what a level load in the own den does, and decorating mode:
-// what it posts, the touch mode it sets and what happens without a touch manager.
+// The den shown: whose den it is, what a level load in the own den does, the HUD's den-info
+// button, portals, and decorating mode: what it posts, the touch and camera modes it sets, the
+// hot-spot den's decorating state and what happens without a touch manager.
 #include "dens/DenManager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,16 @@
 #include "core/messaging/MessageManager.h"
 #include "data/charts/TouchableLayerChartData.h"
 #include "data/charts/TouchableModeChartData.h"
+#include "dens/HotSpotManager.h"
+#include "dens/UI_PhD_Portal.h"
+#include "engine/Asset.h"
+#include "engine/Camera.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/Shader.h"
+#include "engine/Texture2D.h"
+#include "engine/Transform.h"
+#include "model/DenAccessoryInfo.h"
 #include "engine/GameObject.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -20,6 +32,9 @@
 #include "support/client/NetHarness.h"
 #include "ui/hud/UI_HUD.h"
 #include "ui/input/TouchManager.h"
+#include "ui/journey/UI_Window_VelmoraJournal.h"
+#include "util/SharedUtils.h"
+#include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
 
 namespace {
@@ -72,6 +87,94 @@ TEST_F(DenManagerTest, DecoratingSetsTheDenTouchModeAndBackTheDefault) {
   EXPECT_EQ(t_.log().Count("SetCameraMode"), 2u) << "no player camera";
   EXPECT_EQ(t_.log().Count("DenItemManager.instance"), 1u) << "nothing to send the changes with";
   touch->DeinitInternal();
+}
+
+TEST_F(DenManagerTest, TheCameraFollowsDecoratingAndAHotSpotDenDecoratesWithItsState) {
+  auto* touch = GameObject::Create("TouchManager")->AddComponent<TouchManager>();
+  touch->Init();
+  touch->InitInternal();
+  GameObject* rig = GameObject::Create("PlayerCamera");
+  auto* camera = rig->AddComponent<PlayerCamera>();
+  camera->cachedCamera = rig->AddComponent<Engine::Camera>();
+  den_->CustomizeDen(true);
+  EXPECT_EQ(camera->Mode(), PlayerCameraMode::DenCustomize);
+  den_->CustomizeDen(false);
+  EXPECT_EQ(camera->Mode(), PlayerCameraMode::TargetLocalPlayer);
+  EXPECT_EQ(t_.log().Count("SetCameraMode"), 0u);
+
+  auto* hotSpots = GameObject::Create("HotSpotManager")->AddComponent<HotSpotManager>();
+  hotSpots->InitInternal();
+  den_->CustomizeDen(true);
+  EXPECT_EQ(camera->Mode(), PlayerCameraMode::DenCustomize) << "not a hot-spot decorating den";
+  hotSpots->isHotSpotCustomizationDen = true;
+  den_->CustomizeDen(true);
+  EXPECT_EQ(camera->Mode(), PlayerCameraMode::HotSpot);
+
+  using State = HotSpotManager::EHotSpotState;
+  const std::pair<State, bool> states[] = {{State::NONE, false},
+                                           {State::HOTSPOT_ZONE, true},
+                                           {State::HOTSPOT_OVERALL, false},
+                                           {State::HOTSPOT_LOCATION, true}};
+  for (const auto& [state, decorating] : states) {
+    SCOPED_TRACE(static_cast<int>(state));
+    hotSpots->hotSpotState = state;
+    den_->MUpdate();
+    EXPECT_EQ(DenManager::IsCustomizing(), decorating);
+  }
+  hotSpots->isHotSpotCustomizationDen = false;
+  hotSpots->hotSpotState = State::NONE;
+  den_->MUpdate();
+  EXPECT_TRUE(DenManager::IsCustomizing()) << "outside a hot-spot den the state is left alone";
+  hotSpots->DeinitInternal();
+  touch->DeinitInternal();
+}
+
+TEST_F(DenManagerTest, ThePhantomAttackTakesTheFiveNearestPortalsOnceAndOpensTheJournalLater) {
+  SharedUtils::AccountEnv().localAvatarMeshPosition = [] { return std::optional(Engine::Vector3(0, 0, 0)); };
+  UI_Window_VelmoraJournal::Openings().clear();
+  struct Case {
+    float distance;
+    int32_t attacks;
+    bool fights;
+  };
+  const Case cases[] = {{6, 0, false}, {2, 1, false}, {7, 0, false}, {1, 1, true},
+                        {5, 1, false}, {3, 1, false}, {4, 1, false}};
+  std::vector<UI_PhD_Portal*> portals;
+  for (const Case& c : cases) {
+    portals.push_back(GameObject::Create("Portal")->AddComponent<UI_PhD_Portal>());
+    portals.back()->transform()->SetPosition({0, 0, c.distance});
+  }
+  EXPECT_FALSE(den_->checkForHunt()) << "no calendar defs: nothing watched";
+  den_->StartAttack();
+  den_->StartAttack();
+  EXPECT_TRUE(den_->attackStarted());
+  for (size_t i = 0; i < portals.size(); ++i) {
+    SCOPED_TRACE(cases[i].distance);
+    EXPECT_EQ(portals[i]->attacks, cases[i].attacks);
+    EXPECT_EQ(portals[i]->spawnPhantomsToFight, cases[i].fights);
+  }
+  t_.Frames(29 * 60);
+  EXPECT_TRUE(UI_Window_VelmoraJournal::Openings().empty());
+  t_.Frames(2 * 60);
+  EXPECT_EQ(UI_Window_VelmoraJournal::Openings(), std::vector<std::string>{""});
+  SharedUtils::AccountEnv().localAvatarMeshPosition = nullptr;
+  UI_Window_VelmoraJournal::Openings().clear();
+}
+
+TEST_F(DenManagerTest, TheUnapprovedArtTextureComesFromACopyOfTheTemplateFarOutsideTheDen) {
+  DenManager* den = den_;
+  GameObject* templ = GameObject::Create("Unmoderated");
+  GameObject* body = GameObject::Create("Body");
+  body->transform()->SetParent(templ->transform(), false);
+  auto* material = Engine::Asset::Make<Engine::Material>(Engine::Asset::Make<Engine::Shader>("Den Shader"));
+  auto* texture = Engine::Asset::Make<Engine::Texture2D>(2, 2);
+  material->SetMainTexture(texture);
+  body->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+  den->UnmoderatedMPRenderObjectTemplate = templ;
+  den->MStart();
+  EXPECT_EQ(den->unmoderatedTexture.get(), texture);
+  ASSERT_EQ(den->transform()->childCount(), 1);
+  EXPECT_EQ(den->transform()->GetChild(0)->position(), (Engine::Vector3{-100000, -100000, -100000}));
 }
 
 TEST_F(DenManagerTest, WithoutATouchManagerDecoratingOnlyPostsAndLogs) {
@@ -161,6 +264,55 @@ TEST_F(DenShownTest, ALevelLoadInTheOwnDenEmptiesTheVisitorsAndAsksForTheShopIte
   den->DeinitInternal();
   CoreMessageManager::SendMessage("LevelLoaded");
   EXPECT_EQ(opened.size(), 1u) << "no longer listening";
+}
+
+TEST_F(DenShownTest, TheDenInfoButtonShowsOnlyInAnotherPlayersDen) {
+  struct Case {
+    const char* name;
+    const char* owner;
+    bool packHideout, staffDen, shown;
+  };
+  const Case cases[] = {
+      {"another player's den", "bea", false, false, true},
+      {"the own den", "kid", false, false, false},
+      {"a pack hideout", "bea", true, false, false},
+      {"the staff headquarters", "bea", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show(c.owner, false, false);
+    rooms_->IsPackHideout = c.packHideout;
+    rooms_->IsVUZEEpicDen = c.staffDen;
+    EXPECT_EQ(DenManager::PackHideout(), c.packHideout);
+    EXPECT_EQ(DenManager::VUZEEpicDen(), c.staffDen);
+    auto* hud = GameObject::Create("UI_HUD")->AddComponent<UI_HUD>();
+    auto* button = GameObject::Create("DenInfo");
+    hud->_denInfoButton = button;
+    button->SetActive(!c.shown);
+    auto* den = GameObject::Create("DenManager")->AddComponent<DenManager>();
+    den->InitInternal();
+    den->MStart();
+    EXPECT_EQ(button->activeSelf(), c.shown);
+    den->DeinitInternal();
+    EXPECT_FALSE(button->activeSelf()) << "hidden at tear-down";
+    Engine::Object::DestroyImmediate(den->gameObject());
+    Engine::Object::DestroyImmediate(hud->gameObject());
+  }
+}
+
+TEST_F(DenShownTest, APortalTakesTheAvatarToItsOwnersDenAndOneWithoutAnOwnerIdDoesNothing) {
+  auto* den = GameObject::Create("DenManager")->AddComponent<DenManager>();
+  den->InitInternal();
+  RoomManager::DenLoads().clear();
+  DenAccessoryInfo portal;
+  portal.portalUsername = "bea";
+  den->UsePortal(&portal);
+  den->UsePortal(nullptr);
+  EXPECT_TRUE(RoomManager::DenLoads().empty()) << "owner id 0";
+  portal.portalDbUserId = 77;
+  den->UsePortal(&portal);
+  EXPECT_EQ(RoomManager::DenLoads(), std::vector<std::string>{"bea 0"});
+  den->DeinitInternal();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "util/SharedUtils.h"
+#include "world/DenAccessoryDataObject.h"
+#include "world/InteractableSeam.h"
 
 Engine::MemberTable MiniGameSplash::MakeMemberTable() {
   return Engine::MemberTableBuilder<MiniGameSplash>("MiniGameSplash")
@@ -31,4 +33,16 @@ void MiniGameSplash::Start() {
 void MiniGameSplash::BtnClicked_MiniGame() {
   DBG_LOG("#MiniGame# Entrance of " + miniGameID + " pressed");
   SharedUtils::LoadMiniGame(miniGameID, std::vector<std::string>{});
+}
+
+// --- the splash a placed accessory's social spot carries into a mini-game ---
+// A picture-book spot has no splash of its own yet: it is logged and stays a plain spot.
+void InteractableSeam::AddSplash(Engine::GameObject& spot, DenAccessoryCustomLogic logic, const std::string& minigameRef) {
+  if (logic == DenAccessoryCustomLogic::MINIGAME) {
+    auto* splash = spot.AddComponent<MiniGameSplash>();
+    splash->miniGameID = minigameRef;
+    splash->returnSpawnPoint = nullptr;
+  } else if (logic == DenAccessoryCustomLogic::EBOOK) {
+    Dbg::LogWarning("No picture-book splash for " + spot.name());
+  }
 }

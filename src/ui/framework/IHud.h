@@ -27,6 +27,8 @@ class IHud {
   virtual bool petStationZooming() const = 0;
   // The skin template of the second master button, or nullptr.
   virtual Engine::GameObject* SkinButtonMaster2() const = 0;
+  // Shows or hides the den-info button.
+  virtual void ToggleDenInfoButton(bool on) = 0;
   // Empties the HUD's list of den visitors (kept with or without a live HUD).
   static void ClearDenVisitors();
 

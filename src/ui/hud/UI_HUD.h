@@ -241,7 +241,7 @@ class UI_HUD : public KVRTWindow, public IHud {
   void PlayClickTween_BubbleChat();
   void PlayClickTween_Chat();
   void ToggleDenCustomizeButton(bool on);
-  void ToggleDenInfoButton(bool on);
+  void ToggleDenInfoButton(bool on) override;
   void RefreshDenButtons();
   void SetLedgerButtonActive(bool on);
   bool _showedAdvancedDenDecoratingWarning = false;

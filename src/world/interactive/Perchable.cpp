@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "util/CoreTransformExtensions.h"
 #include "world/interactive/PerchPoint.h"
+#include "world/InteractableSeam.h"
 
 Engine::MemberTable Perchable::MakeMemberTable() {
   return Engine::MemberTableBuilder<Perchable>("Perchable").Field("perchType", &Perchable::perchType).Build();
@@ -42,4 +43,9 @@ void Perchable::GetPerches() {
     if (!point) point = go->AddComponent<PerchPoint>();
     point->Setup(perchType);
   }
+}
+
+// --- the perches of a placed accessory ---
+void InteractableSeam::AddPerchable(Engine::GameObject& object) {
+  if (!object.GetComponent<Perchable>()) object.AddComponent<Perchable>();
 }

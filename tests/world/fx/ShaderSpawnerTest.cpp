@@ -82,15 +82,15 @@ class ShaderSpawnerTest : public BundleSession {
 TEST_F(ShaderSpawnerTest, WalksEveryChartSideBySideAndKeepsOnlyTheAnimalModels) {
   ServeSampleBundles();
   GameObject* host = StartSpawner();
-  // 6 accessories, 20 den items, 19 avatars and 13 pets in the sample charts.
+  // 6 accessories, 21 den items, 19 avatars and 13 pets in the sample charts.
   // Half a second a frame, so the loads' waits pass quickly.
-  ASSERT_TRUE(Frames([&] { return Spawned().size() == 58u; }, 0.5)) << Spawned().size();
+  ASSERT_TRUE(Frames([&] { return Spawned().size() == 59u; }, 0.5)) << Spawned().size();
   t_->Frames(30);
   const std::vector<std::string> spawned = Spawned();
-  ASSERT_EQ(spawned.size(), 58u);
+  ASSERT_EQ(spawned.size(), 59u);
   // The four walks start together: each chart's first def before any chart's second.
   EXPECT_EQ(std::vector<std::string>(spawned.begin(), spawned.begin() + 4),
-            (std::vector<std::string>{"Hat_Top", "Floor_PetBed", "Avatar_Wolf", "Pet_Hatchable"}));
+            (std::vector<std::string>{"Hat_Top", "Wall_Stripes", "Avatar_Wolf", "Pet_Hatchable"}));
   EXPECT_EQ(SpawnedOf(kAccessories), kAccessories);
   EXPECT_EQ(SpawnedOf(kPets), kPets);
   // The 19 avatar and 13 pet models stay; the accessory and den item holders are gone.
