@@ -217,9 +217,14 @@ bool ActorMesh::SetAnimationTrigger(const std::string& name) {
 bool ActorMesh::SetAnimationFloat(int id, float value) {
   Engine::Animator* animator = ValidAnimator();
   if (!animator) return false;
-  const auto it = _lastAnimationFloatValues.find(id);
-  if (it != _lastAnimationFloatValues.end() && it->second == value) return false;
-  _lastAnimationFloatValues[id] = value;
+  auto it = std::find_if(_lastAnimationFloatValues.begin(), _lastAnimationFloatValues.end(),
+                         [id](const auto& last) { return last.first == id; });
+  if (it == _lastAnimationFloatValues.end())
+    _lastAnimationFloatValues.emplace_back(id, value);
+  else if (it->second == value)
+    return false;
+  else
+    it->second = value;
   animator->SetFloat(id, value);
   return true;
 }
