@@ -215,14 +215,14 @@ bool ActorMesh::SetAnimationTrigger(const std::string& name) {
 }
 
 bool ActorMesh::SetAnimationFloat(int id, float value) {
-  Engine::Animator* animator = ValidAnimator();
-  if (!animator) return false;
+  // The value sent last is checked first: an unchanged value needs nothing of the animator.
   auto it = std::find_if(_lastAnimationFloatValues.begin(), _lastAnimationFloatValues.end(),
                          [id](const auto& last) { return last.first == id; });
+  if (it != _lastAnimationFloatValues.end() && it->second == value) return false;
+  Engine::Animator* animator = ValidAnimator();
+  if (!animator) return false;
   if (it == _lastAnimationFloatValues.end())
     _lastAnimationFloatValues.emplace_back(id, value);
-  else if (it->second == value)
-    return false;
   else
     it->second = value;
   animator->SetFloat(id, value);
