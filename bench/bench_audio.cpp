@@ -1,7 +1,8 @@
 // The audio framework's per-frame cost and the reset's deletion sweep, each beside its baseline
 // in the same run: a frame of emitters with four clones each beside the managed pass over as
 // many plain behaviours; the reset's deletion of every kind over live objects beside bare scans
-// of the same objects by the same kinds.
+// of the same objects by the same kinds; "destroy_pass_ms" is the frame that then destroys the
+// objects the deletion asked for (every root of the scene in one pass).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -130,6 +131,7 @@ void BM_ResetDeletion(benchmark::State& state) {
     Engine::Runtime rt(Options());
     const int n = static_cast<int>(state.range(0));
     double deletionNs = 0;  // the timed part alone, on the thread clock
+    double passNs = 0;      // the frame that destroys what the deletion asked for (not timed)
     for (auto _ : state) {
       state.PauseTiming();
       MakeObjects(n);
@@ -143,7 +145,9 @@ void BM_ResetDeletion(benchmark::State& state) {
       }
       deletionNs += BenchSupport::ThreadCpuNs() - start;
       state.PauseTiming();
-      rt.Frame();  // the destroyed objects go
+      const double frameStart = BenchSupport::ThreadCpuNs();
+      rt.Frame();  // the destroyed objects go, in one destroy pass
+      passNs += BenchSupport::ThreadCpuNs() - frameStart;
       state.ResumeTiming();
     }
     // The tighter baseline does the same destroying: the scans, each found object's owner
@@ -167,6 +171,7 @@ void BM_ResetDeletion(benchmark::State& state) {
     const double measured = deletionNs / static_cast<double>(state.iterations());
     state.counters["x_destroy"] = destroyNs > 0 ? measured / destroyNs : 0.0;
     state.counters["x_destroy_ns"] = destroyNs;
+    state.counters["destroy_pass_ms"] = passNs / static_cast<double>(state.iterations()) / 1e6;
     MakeObjects(n);
     size_t found = 0;
     BenchSupport::ReportRatioNs(state, measured, [&] { found += KindScans(); }, 1);

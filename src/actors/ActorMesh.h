@@ -35,6 +35,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actors/ActorMeshAttachTypes.h"
@@ -482,7 +483,8 @@ class ActorMesh : public ManagedBehaviour {
 
   std::vector<AttachedAccessory> _attachedAccessories;
   std::shared_ptr<AvatarAccessorySetDef> _activeAvatarAccessorySetDef;
-  std::map<int32_t, float> _lastAnimationFloatValues;
+  // The last value sent per parameter id: a handful of ids, searched in place.
+  std::vector<std::pair<int32_t, float>> _lastAnimationFloatValues;
 
   // The running build and the cache key whose pending mark the body step set (the mend above).
   Engine::Coroutine buildRoutine_;

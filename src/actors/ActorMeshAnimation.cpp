@@ -215,11 +215,16 @@ bool ActorMesh::SetAnimationTrigger(const std::string& name) {
 }
 
 bool ActorMesh::SetAnimationFloat(int id, float value) {
+  // The value sent last is checked first: an unchanged value needs nothing of the animator.
+  auto it = std::find_if(_lastAnimationFloatValues.begin(), _lastAnimationFloatValues.end(),
+                         [id](const auto& last) { return last.first == id; });
+  if (it != _lastAnimationFloatValues.end() && it->second == value) return false;
   Engine::Animator* animator = ValidAnimator();
   if (!animator) return false;
-  const auto it = _lastAnimationFloatValues.find(id);
-  if (it != _lastAnimationFloatValues.end() && it->second == value) return false;
-  _lastAnimationFloatValues[id] = value;
+  if (it == _lastAnimationFloatValues.end())
+    _lastAnimationFloatValues.emplace_back(id, value);
+  else
+    it->second = value;
   animator->SetFloat(id, value);
   return true;
 }

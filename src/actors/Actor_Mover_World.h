@@ -297,6 +297,9 @@ class Actor_Mover_World : public ManagedBehaviour {
   void LevelOfDetailStep();
   void DirtStep(float deltaTime);
   const std::string& LowerCaseGroundName(const std::string& name);
+  // The surface def of the ground name, or null; looked up again when the name or the chart's
+  // surface map changes.
+  const WorldSurfaceDef* GroundSurface();
   // A worn hover suit sounds while the local avatar moves: its start as it sets off, its stop as it halts.
   void SuitAudioStep(bool moved);
   static Engine::Routine NavigateAfterFinishedBuilding(Engine::Ref<Actor_Mover_World> self, Engine::Vector3 destination);
@@ -362,6 +365,9 @@ class Actor_Mover_World : public ManagedBehaviour {
   Engine::Quaternion _snapQuaternion;
   Engine::Vector3 _groundPoint, _groundNormal;
   std::string _currentGroundCollisionName, _lastGroundCollisionName;
+  std::string _groundSurfaceName;
+  const WorldSurfaceDef* _groundSurface = nullptr;
+  uint64_t _groundSurfaceMap = 0;
   Engine::Ref<Engine::GameObject> _currentGroundCollisionObject;
   std::shared_ptr<TrampolineBounce> _trampolineBounce;
   Engine::Ref<Engine::Animation> _parentedToTransformAnimation;

@@ -73,6 +73,18 @@ void Actor_Mover_World::SetMidairAnimation() {
   if (Engine::Animator* animator = mesh->MeshAnimator()) animator->speed = 0;
 }
 
+const WorldSurfaceDef* Actor_Mover_World::GroundSurface() {
+  const uint64_t map = WorldSurfaceChartData::SurfaceDictSerial();
+  if (map != _groundSurfaceMap || _groundSurfaceName != _currentGroundCollisionName) {
+    const auto& surfaces = WorldSurfaceChartData::SurfaceDict();
+    const auto found = surfaces.find(_currentGroundCollisionName);
+    _groundSurface = found == surfaces.end() ? nullptr : found->second.get();
+    _groundSurfaceName = _currentGroundCollisionName;
+    _groundSurfaceMap = map;
+  }
+  return _groundSurface;
+}
+
 void Actor_Mover_World::GroundAndAccessorySpeedStep() {
   ActorMesh* mesh = Mesh();
   const AvatarDef* def = mesh ? mesh->avatarDef().get() : nullptr;
@@ -126,11 +138,10 @@ void Actor_Mover_World::GroundAndAccessorySpeedStep() {
       _trampolineBounce = trampoline->GetBounce(_groundPoint);
       return;
     }
-  const auto& surfaces = WorldSurfaceChartData::SurfaceDict();
-  const auto found = surfaces.find(_currentGroundCollisionName);
+  const WorldSurfaceDef* found = GroundSurface();
   Avatar_Local* local = Avatar_Local::instance();
-  if (found != surfaces.end() && found->second && local && !local->isFlying()) {
-    const WorldSurfaceDef& surface = *found->second;
+  if (found && local && !local->isFlying()) {
+    const WorldSurfaceDef& surface = *found;
     _navCurrentSpeedMultiplier = surface.moveSpeedMultiplier() * defSpeed;
     _navCurrentOverrideAnimationSpeed = surface.animationSpeedMultiplier();
     _navCurrentRunType = surface.moveType;

@@ -64,7 +64,7 @@ GameObject* GameObject::Create(std::string name) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject* go = owned.get();
   go->scene_ = scene;
-  scene->roots_.push_back(std::move(owned));
+  scene->AddRoot(std::move(owned));
   go->AddComponent<Transform>();
   return go;
 }
@@ -74,7 +74,7 @@ GameObject* GameObject::CreateTemplate(std::string name) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject* go = owned.get();
   go->scene_ = &reg.templates();
-  reg.templates().roots_.push_back(std::move(owned));
+  reg.templates().AddRoot(std::move(owned));
   go->AddComponent<Transform>();
   return go;
 }
@@ -197,7 +197,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
     auto& reg = rt.scenes();
     Scene* scene = reg.active() ? reg.active() : &reg.dontDestroyOnLoad();
     go->scene_ = scene;
-    scene->roots_.push_back(std::move(copy));
+    scene->AddRoot(std::move(copy));
   }
   rt.ResumeActivation({});
   Scene* s = go->scene();

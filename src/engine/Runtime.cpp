@@ -434,6 +434,8 @@ void Runtime::ScheduleDestroy(RuntimeKey, Object* object, float delaySeconds) {
 }
 
 void Runtime::RunDestroys(bool) {
+  if (pendingDestroy_.empty()) return;
+  const SceneRegistry::DestroyPass destroying(*scenes_);
   // Destroys requested by the OnDestroy calls of a pass are taken by the next (a few passes).
   for (int pass = 0; pass < 4 && !pendingDestroy_.empty(); ++pass) {
     std::vector<PendingDestroy> due;
@@ -491,12 +493,17 @@ void Runtime::DestroyObjectNow(RuntimeKey, Object* object) {
     auto anchor = go->Anchor();
     DeliverDestroy(go);
     if (!anchor->object) return;  // destroyed during its own callbacks
-    Scene* scene = go->parent_ ? nullptr : go->scene_;
-    auto& from = go->parent_ ? go->parent_->children_ : scene->roots_;
-    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == go; });
-    if (it == from.end()) return;
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    from.erase(it);
+    std::unique_ptr<GameObject> owned;
+    if (go->parent_) {
+      auto& from = go->parent_->children_;
+      auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == go; });
+      if (it == from.end()) return;
+      owned = std::move(*it);
+      from.erase(it);
+    } else {
+      owned = go->scene_->TakeRoot(go, scenes_->inDestroyPass());
+      if (!owned) return;
+    }
     GameObject::Restructured();
     owned.reset();
     return;

@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -14,10 +15,71 @@ namespace Engine {
 Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
+  const RootList& roots = Roots();
   std::vector<GameObject*> out;
-  out.reserve(roots_.size());
-  for (const auto& r : roots_) out.push_back(r.get());
+  out.reserve(roots.size());
+  for (const auto& r : roots) out.push_back(r.get());
   return out;
+}
+
+const Scene::RootList& Scene::Roots() const {
+  if (gaps_ > 0) {
+    std::erase_if(roots_, [](const auto& r) { return !r; });
+    gaps_ = 0;
+    slotsValid_ = false;
+  }
+  return roots_;
+}
+
+Scene::RootList& Scene::MutableRoots() {
+  Roots();
+  slotsValid_ = false;
+  searches_ = 0;
+  return roots_;
+}
+
+namespace {
+// Searches up to this many roots one by one before a pass builds the slot table.
+constexpr size_t kSearchesBeforeSlots = 8;
+}  // namespace
+
+size_t Scene::FindRootSlot(const GameObject* go) {
+  if (slotsValid_) {
+    const auto it = std::lower_bound(slots_.begin(), slots_.end(), go, [](const auto& slot, const GameObject* key) {
+      return std::less<const GameObject*>()(slot.first, key);
+    });
+    if (it != slots_.end() && it->first == go && roots_[it->second].get() == go) return it->second;
+    slotsValid_ = false;  // appended since: searched for, and the table made again after a few
+    searches_ = 0;
+  } else if (searches_ >= kSearchesBeforeSlots) {
+    slots_.clear();
+    slots_.reserve(roots_.size());
+    for (size_t i = 0; i < roots_.size(); ++i)
+      if (roots_[i]) slots_.emplace_back(roots_[i].get(), i);
+    std::sort(slots_.begin(), slots_.end(),
+              [](const auto& a, const auto& b) { return std::less<const GameObject*>()(a.first, b.first); });
+    slotsValid_ = true;
+    return FindRootSlot(go);
+  }
+  ++searches_;
+  for (size_t i = roots_.size(); i-- > 0;)
+    if (roots_[i].get() == go) return i;
+  return roots_.size();
+}
+
+std::unique_ptr<GameObject> Scene::TakeRoot(const GameObject* go, bool leaveGap) {
+  if (!leaveGap) {
+    RootList& roots = MutableRoots();
+    const auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == go; });
+    if (it == roots.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    roots.erase(it);
+    return owned;
+  }
+  const size_t slot = FindRootSlot(go);
+  if (slot == roots_.size()) return nullptr;
+  ++gaps_;
+  return std::move(roots_[slot]);
 }
 
 // ---- registry ----
@@ -45,9 +107,10 @@ void Notify(Fn&& fn) {
   }
 }
 
-void DestroyRoots(RuntimeKey key, std::vector<std::unique_ptr<GameObject>>& roots) {
+void DestroyRoots(RuntimeKey key, SceneRegistry& registry, const Scene& scene) {
   std::vector<std::shared_ptr<ObjectAnchor>> anchors;
-  for (auto& r : roots) anchors.push_back(r->Anchor());
+  for (GameObject* r : scene.GetRootGameObjects()) anchors.push_back(r->Anchor());
+  const SceneRegistry::DestroyPass pass(registry);
   for (auto& a : anchors)
     if (a->object) Runtime::Current().DestroyObjectNow(key, a->object);
 }
@@ -55,9 +118,9 @@ void DestroyRoots(RuntimeKey key, std::vector<std::unique_ptr<GameObject>>& root
 
 void SceneRegistry::DestroyAll() {
   for (int pass = 0; pass < 4; ++pass) {
-    for (auto& s : loaded_) DestroyRoots({}, s->roots_);
-    DestroyRoots({}, keep_->roots_);
-    DestroyRoots({}, templates_->roots_);
+    for (auto& s : loaded_) DestroyRoots({}, *this, *s);
+    DestroyRoots({}, *this, *keep_);
+    DestroyRoots({}, *this, *templates_);
   }
   loaded_.clear();
   active_ = nullptr;
@@ -80,7 +143,7 @@ void SceneRegistry::ApplyPending() {
 
 void SceneRegistry::Unload(Scene* scene) {
   // Objects made by OnDestroy land in this scene too: a few passes take them as well.
-  for (int pass = 0; pass < 4 && !scene->roots_.empty(); ++pass) DestroyRoots({}, scene->roots_);
+  for (int pass = 0; pass < 4 && !scene->Roots().empty(); ++pass) DestroyRoots({}, *this, *scene);
   scene->loaded_ = false;
   auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& s) { return s.get() == scene; });
   std::unique_ptr<Scene> owned = std::move(*it);
@@ -114,9 +177,9 @@ void SceneRegistry::Load(const Pending& p) {
   if (p.mode == LoadSceneMode::Additive && previous) active_ = previous;
   scene->loaded_ = true;
   std::vector<std::shared_ptr<ObjectAnchor>> roots;
-  for (auto& r : scene->roots_) roots.push_back(r->Anchor());
+  for (const auto& r : scene->Roots()) roots.push_back(r->Anchor());
   // The builder may also have moved objects into the surviving scene or below its objects.
-  for (auto& r : keep_->roots_) roots.push_back(r->Anchor());
+  for (const auto& r : keep_->Roots()) roots.push_back(r->Anchor());
   for (auto& a : roots)
     if (a->object) rt.WakeHierarchy({}, static_cast<GameObject*>(a->object));
   if (!startupHooksRun_) {
@@ -194,10 +257,9 @@ void SceneManager::DontDestroyOnLoad(Object* object) {
   Scene* from = go->scene_;
   Scene& keep = R().dontDestroyOnLoad();
   if (from == &keep || !from) return;
-  auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [&](const auto& p) { return p.get() == go; });
-  if (it == from->roots_.end()) return;
-  keep.roots_.push_back(std::move(*it));
-  from->roots_.erase(it);
+  std::unique_ptr<GameObject> owned = from->TakeRoot(go, false);
+  if (!owned) return;
+  keep.AddRoot(std::move(owned));
   go->scene_ = &keep;
 }
 
@@ -206,8 +268,8 @@ Scene& SceneManager::DontDestroyOnLoadScene() { return R().dontDestroyOnLoad(); 
 std::vector<GameObject*> SceneManager::AllRootObjects() {
   std::vector<GameObject*> out;
   for (auto& s : R().loaded())
-    for (auto& r : s->roots_) out.push_back(r.get());
-  for (auto& r : R().dontDestroyOnLoad().roots_) out.push_back(r.get());
+    for (const auto& r : s->Roots()) out.push_back(r.get());
+  for (const auto& r : R().dontDestroyOnLoad().Roots()) out.push_back(r.get());
   return out;
 }
 

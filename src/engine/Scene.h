@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/AsyncOperation.h"
@@ -29,7 +30,7 @@ class Scene {
   // Objects of a live scene receive engine events; templates do not.
   bool live() const { return live_; }
   std::vector<GameObject*> GetRootGameObjects() const;
-  int rootCount() const { return static_cast<int>(roots_.size()); }
+  int rootCount() const { return static_cast<int>(Roots().size()); }
 
  private:
   friend class GameObject;
@@ -41,7 +42,26 @@ class Scene {
   int handle_;
   bool live_;
   bool loaded_ = false;
-  std::vector<std::unique_ptr<GameObject>> roots_;
+
+  using RootList = std::vector<std::unique_ptr<GameObject>>;
+  // The root list as every reader sees it: slots emptied by a destroy pass are closed up first,
+  // keeping the order. A caller that moves or removes entries invalidates the slot table.
+  const RootList& Roots() const;
+  RootList& MutableRoots();
+  void AddRoot(std::unique_ptr<GameObject> root) { roots_.push_back(std::move(root)); }
+  // Takes `go` out of the root list; null when it is not a root here. With `leaveGap` (a destroy
+  // pass) its slot stays empty until the list is next read, so a pass that destroys many roots
+  // closes them up once instead of searching and erasing per root.
+  std::unique_ptr<GameObject> TakeRoot(const GameObject* go, bool leaveGap);
+  size_t FindRootSlot(const GameObject* go);
+
+  mutable RootList roots_;
+  mutable size_t gaps_ = 0;
+  // Slot of each root by address (sorted), built after a few searches within a pass; positions
+  // hold while only gaps are made and roots appended (an appended root is searched for).
+  mutable std::vector<std::pair<const GameObject*, size_t>> slots_;
+  mutable bool slotsValid_ = false;
+  size_t searches_ = 0;
 };
 
 enum class LoadSceneMode { Single, Additive };

@@ -26,6 +26,19 @@ class SceneRegistry {
   // Destroys every object of every scene (runtime shutdown).
   void DestroyAll();
 
+  // While one lives, destroyed roots leave gaps in their scene's list, closed up at its next read.
+  class DestroyPass {
+   public:
+    explicit DestroyPass(SceneRegistry& registry) : registry_(registry) { ++registry_.destroyPasses_; }
+    ~DestroyPass() { --registry_.destroyPasses_; }
+    DestroyPass(const DestroyPass&) = delete;
+    DestroyPass& operator=(const DestroyPass&) = delete;
+
+   private:
+    SceneRegistry& registry_;
+  };
+  bool inDestroyPass() const { return destroyPasses_ > 0; }
+
   struct Pending {
     std::string name;
     LoadSceneMode mode;
@@ -46,6 +59,7 @@ class SceneRegistry {
   Scene* active_ = nullptr;
   int nextHandle_ = 1;
   bool startupHooksRun_ = false;
+  int destroyPasses_ = 0;
 };
 
 }  // namespace Engine

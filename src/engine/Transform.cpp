@@ -217,7 +217,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
   // Take ownership out of the old owner.
   std::unique_ptr<GameObject> owned;
-  auto& from = go->parent_ ? go->parent_->children_ : oldScene->roots_;
+  auto& from = go->parent_ ? go->parent_->children_ : oldScene->MutableRoots();
   auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == go; });
   owned = std::move(*it);
   from.erase(it);
@@ -230,7 +230,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   } else {
     go->parent_ = nullptr;
     go->scene_ = oldScene;
-    oldScene->roots_.push_back(std::move(owned));
+    oldScene->AddRoot(std::move(owned));
   }
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -282,7 +282,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 int Transform::GetSiblingIndex() const {
   GameObject* go = gameObject();
-  const auto& list = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
+  const auto& list = go->parent_ ? go->parent_->children_ : go->scene_->Roots();
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == go) return static_cast<int>(i);
   return 0;
@@ -290,7 +290,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   GameObject* go = gameObject();
-  auto& list = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
+  auto& list = go->parent_ ? go->parent_->children_ : go->scene_->MutableRoots();
   const int from = GetSiblingIndex();
   index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   auto owned = std::move(list[static_cast<size_t>(from)]);
@@ -301,7 +301,7 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() {
   GameObject* go = gameObject();
-  const auto& list = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
+  const auto& list = go->parent_ ? go->parent_->children_ : go->scene_->Roots();
   SetSiblingIndex(static_cast<int>(list.size()) - 1);
 }
 

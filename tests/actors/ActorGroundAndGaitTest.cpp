@@ -306,6 +306,51 @@ TEST_F(ActorGroundAndGaitTest, TheSurfaceUnderfootChoosesTheGaitAndAGroundWithou
   }
 }
 
+// The surface found for a ground name stands until the name changes or another chart's surfaces
+// take over (the first chart and its defs gone); without a live chart the defaults apply.
+TEST_F(ActorGroundAndGaitTest, TheSurfaceIsFoundAgainWhenTheGroundOrTheChartChanges) {
+  AddSurface("42010", "Collision_Sprint", WorldSurfaceType::Normal, ActorMoverRunType::Run, 1.5f, 1.25f, 2, 3);
+  AddSurface("42011", "Collision_Stroll", WorldSurfaceType::Normal, ActorMoverRunType::Walk, 0.5f, 0.75f, 1, 0);
+  MakeLocal(false);
+  Avatar_Network* remote = MakeRemote(33, {0, 0, 0});
+  Engine::Animator* animator = GaitAnimator(remote->Mesh());
+  Actor_Mover_World* mover = remote->Mover();
+  struct Expect {
+    float factor;
+    std::optional<float> playback;
+    ActorMoverRunType runType;
+    float walkVariant, runVariant;
+  };
+  const auto check = [&](const Expect& e) {
+    mover->GroundAndAccessorySpeedStep();
+    EXPECT_FLOAT_EQ(mover->NavCurrentSpeedMultiplier(), e.factor);
+    EXPECT_EQ(mover->NavCurrentOverrideAnimationSpeed(), e.playback);
+    EXPECT_EQ(mover->NavCurrentRunType(), e.runType);
+    EXPECT_FLOAT_EQ(animator->GetFloat("WalkType"), e.walkVariant);
+    EXPECT_FLOAT_EQ(animator->GetFloat("RunType"), e.runVariant);
+  };
+  GameObject* ground = Slab("Collision_Sprint", GetLayer::TouchCollision(), 0);
+  CastGround(remote);
+  check({1.5f, 1.25f, ActorMoverRunType::Run, 2, 3});
+  check({1.5f, 1.25f, ActorMoverRunType::Run, 2, 3});
+  Engine::Object::DestroyImmediate(ground);
+  ground = Slab("Collision_Stroll", GetLayer::TouchCollision(), 0);
+  CastGround(remote);
+  check({0.5f, 0.75f, ActorMoverRunType::Walk, 1, 0});
+
+  WorldSurfaceChartData* first = surfaces_;
+  surfaces_ = GameObject::Create("surfaces again")->AddComponent<WorldSurfaceChartData>();
+  surfaces_->SetInstance();
+  Engine::Object::DestroyImmediate(first->gameObject());
+  AddSurface("42012", "Collision_Stroll", WorldSurfaceType::Normal, ActorMoverRunType::WalkAndRun, 2, 1.5f, 4, 5);
+  check({2, 1.5f, ActorMoverRunType::WalkAndRun, 4, 5});
+
+  Engine::Object::DestroyImmediate(surfaces_->gameObject());
+  surfaces_ = nullptr;
+  check({1, std::nullopt, ActorMoverRunType::WalkAndRun, 0.5f, 0});
+  Engine::Object::DestroyImmediate(ground);
+}
+
 // A potion's multiplier scales the playback speed a surface or a forced speed has set, and leaves
 // an unset one unset.
 TEST_F(ActorGroundAndGaitTest, ThePotionMultiplierScalesOnlyAPlaybackSpeedThatIsSet) {
