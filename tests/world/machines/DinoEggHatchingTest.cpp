@@ -30,6 +30,8 @@
 #include "support/client/NetHarness.h"
 #include "ui/customize/UI_Popup_PetAdoption.h"
 #include "ui/customize/UI_Window_EggHatchingStage.h"
+#include "ui/framework/KVRTWindow.h"
+#include "ui/framework/KVRTWindowManager.h"
 #include "ui/inventory/UI_Window_ChooseItem.h"
 #include "ui/stores/UI_Window_ItemHighlight.h"
 #include "util/misc/JavaRandom.h"
@@ -466,6 +468,27 @@ TEST_F(HatchingStageTest, AnotherPlayersEggDuringTheLocalEggsSecondTakesTheNextS
   EXPECT_EQ(Children(1), 1);
   EXPECT_EQ(Children(2), 1);
   EXPECT_EQ(Children(0), 0);
+}
+
+TEST_F(HatchingStageTest, AHatchClosesEveryWindowButTheStageWindow) {
+  auto* windows = GameObject::Create("KVRTWindowManager")->AddComponent<KVRTWindowManager>();
+  windows->InitInternal();
+  auto* map = GameObject::Create("UI_Window_Map3D")->AddComponent<KVRTWindow>();
+  auto* stageWindow = GameObject::Create("UI_Window_EggHatchingStage")->AddComponent<UI_Window_EggHatchingStage>();
+  stageWindow->OnOpen();  // the stage window on show
+  ASSERT_EQ(UI_Window_EggHatchingStage::instance(), stageWindow);
+  for (KVRTWindow* w : {map, static_cast<KVRTWindow*>(stageWindow)}) {
+    KVRTWindowManager::AddWindow(w);
+    w->SetIsOpen(true);
+  }
+  MakeStage();
+  stage_->OnEggChosen(Egg(41));
+  stage_->OnConfirm("btn_yes");
+  SucceedHatch("41", "77");
+  EXPECT_FALSE(map->IsOpen()) << net_.t().log().Dump();
+  EXPECT_TRUE(static_cast<KVRTWindow*>(stageWindow)->IsOpen()) << "the window itself, not the stage's flag";
+  Seconds(1.1f);
+  EXPECT_EQ(Children(1), 1) << "the egg follows a second later";
 }
 
 TEST_F(HatchingStageTest, ARefusedHatchLogsAndKeepsTheEgg) {

@@ -22,6 +22,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "support/client/NetHarness.h"
+#include "ui/framework/WindowTestHost.h"
 #include "ui/inventory/UI_Window_ChooseItem.h"
 #include "ui/journey/UI_Window_LoreBookBrowser.h"
 #include "ui/stores/UI_Window_ItemHighlight.h"
@@ -248,6 +249,49 @@ TEST_F(LevelObjectsTest, TheShelfSetsUpItsTouchPromptAndATouchOpensTheBrowser) {
   bare->MAwake();
   bare->MStart();
   EXPECT_EQ(bare->touchable(), nullptr) << "a shelf without a prompt starts all the same";
+}
+
+// A fossil the player offers in the own shop: the machine asks first ("57566", on a live window
+// manager), and "no" sends nothing.
+class FossilInShopTest : public uitest::WindowTest {
+ protected:
+  void SetUp() override {
+    StartCore();
+    AddPopupTemplate("UI_Popup_YesNo");
+    AddPopupTemplate("UI_Popup_OK", {"btn_ok"});
+    network_.Start();
+    UserInfo::Me::SetUser(UserInfo::Create("kid", UserNameStatus::Moderated, 42));
+  }
+  void TearDown() override {
+    network_.Stop();
+    UserInfo::Me::SetUser(nullptr);
+  }
+  size_t Sent(const std::string& command) const {
+    size_t n = 0;
+    for (const auto& r : network_.real->requests) n += r.command == command;
+    return n;
+  }
+  uitest::RecordingNetwork network_;
+};
+
+TEST_F(FossilInShopTest, AFossilInThePlayersShopIsAskedAboutFirstAndNoSendsNothing) {
+  auto* machine = GameObject::Create("fossils")->AddComponent<FossilExchange>();
+  auto fossil = std::make_shared<InventoryItemInfo>();
+  fossil->invId = 321;
+  fossil->playerStoreInvId = 9;
+  machine->OnFossilChosen(fossil);
+  t.Frames(3);
+  ASSERT_NE(Shown(), nullptr) << t.log().Dump();
+  EXPECT_TRUE(t.log().Contains("Localization defID: 57566")) << t.log().Dump();
+  EXPECT_EQ(Sent("fex"), 0u) << "nothing before the answer";
+  Press("btn_no");
+  t.Frames(3);
+  EXPECT_EQ(Sent("fex"), 0u);
+
+  auto plain = std::make_shared<InventoryItemInfo>();
+  plain->invId = 322;
+  machine->OnFossilChosen(plain);
+  EXPECT_EQ(Sent("fex"), 1u) << "a fossil outside the shop goes at once";
 }
 
 }  // namespace
