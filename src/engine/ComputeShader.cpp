@@ -27,7 +27,7 @@ void ComputeShader::SetTexture(int, std::string_view name, Texture* texture) {
 
 void ComputeShader::SetVectorArray(std::string_view name, std::span<const Vector4> values) {
   for (auto& [k, v] : vectorArrays_)
-    if (k == name) {
+    if (std::string_view(k) == name) {
       v.assign(values.begin(), values.end());
       return;
     }
@@ -36,7 +36,7 @@ void ComputeShader::SetVectorArray(std::string_view name, std::span<const Vector
 
 const std::vector<Vector4>* ComputeShader::GetVectorArray(std::string_view name) const {
   for (const auto& [k, v] : vectorArrays_)
-    if (k == name) return &v;
+    if (std::string_view(k) == name) return &v;
   return nullptr;
 }
 
@@ -44,7 +44,7 @@ ComputeBuffer* ComputeShader::GetBuffer(std::string_view name) const { return Ge
 
 Texture* ComputeShader::GetTexture(std::string_view name) const {
   for (const auto& [k, v] : textures_)
-    if (k == name) return v.get();
+    if (std::string_view(k) == name) return v.get();
   return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -83,7 +84,7 @@ class ComputeShader final : public Asset {
   template <class T>
   static void Set(std::vector<std::pair<std::string, T>>& list, std::string_view name, T value) {
     for (auto& [k, v] : list)
-      if (k == name) {
+      if (std::string_view(k) == name) {
         v = value;
         return;
       }
@@ -92,7 +93,7 @@ class ComputeShader final : public Asset {
   template <class T>
   static T Get(const std::vector<std::pair<std::string, T>>& list, std::string_view name, T fallback) {
     for (const auto& [k, v] : list)
-      if (k == name) return v;
+      if (std::string_view(k) == name) return v;
     return fallback;
   }
 
