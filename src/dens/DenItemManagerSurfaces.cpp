@@ -1,6 +1,7 @@
 // The den item manager's wallpaper and flooring, and the finding, removing and clearing of
 // placed items.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "actors/Actor_Pet.h"
@@ -81,8 +82,11 @@ Engine::Routine DenItemManager::SetupWallpaperFlooring(std::string flooringDefId
     const auto record = defId->empty() ? nullptr : DenAccessoryInfo::Create(std::string_view(*defId));
     if (!record) continue;
     auto loaded = std::make_shared<Engine::Ref<DenAccessoryDataObject>>();
-    co_yield Interactable::GetDenAccessoryDataObject(record->def, DenSurfaceCacheUser(),
-                                                     [loaded](DenAccessoryDataObject* data) { *loaded = data; });
+    // Named before the wait: temporaries of a suspending expression are not kept whole across the
+    // suspension by this compiler.
+    std::function<void(DenAccessoryDataObject*)> onLoaded = [loaded](DenAccessoryDataObject* data) { *loaded = data; };
+    const Engine::Ref<Engine::GameObject> user = DenSurfaceCacheUser();
+    co_yield Interactable::GetDenAccessoryDataObject(record->def, user, onLoaded);
     *slot = *loaded;
   }
 }
@@ -129,8 +133,10 @@ Engine::Routine DenItemManager::UpdateWallpaperOrFloor(int32_t itemType, std::sh
   (itemType == kFlooring ? MPFlooringTexture : MPWallpaperTexture) = nullptr;
 
   auto loaded = std::make_shared<Engine::Ref<DenAccessoryDataObject>>();
-  co_yield Interactable::GetDenAccessoryDataObject(def, DenSurfaceCacheUser(),
-                                                   [loaded](DenAccessoryDataObject* data) { *loaded = data; });
+  // Named before the wait, as above.
+  std::function<void(DenAccessoryDataObject*)> onLoaded = [loaded](DenAccessoryDataObject* data) { *loaded = data; };
+  const Engine::Ref<Engine::GameObject> user = DenSurfaceCacheUser();
+  co_yield Interactable::GetDenAccessoryDataObject(def, user, onLoaded);
   DenAccessoryDataObject* data = loaded->get();
   if (!data) co_return;
   const auto picture = std::dynamic_pointer_cast<MasterpieceItemInfo>(record);

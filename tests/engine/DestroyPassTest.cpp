@@ -45,10 +45,10 @@ struct Roots {
 };
 
 TEST(DestroyPassTest, CallbacksSeeTheRootListAsEachRootGoes) {
+  std::vector<std::string> seen;  // outlives the runtime, whose end destroys what is left
   TestRuntime t;
   Roots roots;
   Scene* scene = roots.keep0->scene();
-  std::vector<std::string> seen;
   for (GameObject* go : roots.r) {
     GameObject* keep1 = roots.keep1;
     const std::string name = go->name();
@@ -73,10 +73,10 @@ TEST(DestroyPassTest, CallbacksSeeTheRootListAsEachRootGoes) {
 }
 
 TEST(DestroyPassTest, CallbacksThatChangeTheRootsMeanwhile) {
+  std::vector<std::string> seen;  // outlives the runtime, whose end destroys what is left
   TestRuntime t;
   Roots roots;
   Scene* scene = roots.keep0->scene();
-  std::vector<std::string> seen;
   const auto record = [&seen](GameObject* go) {
     const std::string name = go->name();
     go->AddComponent<Witness>()->onDestroy = [&seen, name] { seen.push_back(name); };
@@ -111,11 +111,11 @@ TEST(DestroyPassTest, CallbacksThatChangeTheRootsMeanwhile) {
 }
 
 TEST(DestroyPassTest, DestroyedRootsLeaveNoGapForLaterChanges) {
+  std::vector<std::string> seen;  // outlives the runtime, whose end destroys what is left
   TestRuntime t;
   Roots roots;
   Scene* scene = roots.keep0->scene();
   std::vector<GameObject*> extra;
-  std::vector<std::string> seen;
   for (int i = 0; i < 10; ++i) {
     GameObject* go = GameObject::Create("x" + std::to_string(i));
     go->AddComponent<Witness>()->onDestroy = [&seen, i] { seen.push_back("x" + std::to_string(i)); };
@@ -146,8 +146,8 @@ TEST(DestroyPassTest, DestroyedRootsLeaveNoGapForLaterChanges) {
 }
 
 TEST(DestroyPassTest, AnUnloadedSceneDestroysItsRootsFromTheFront) {
+  std::vector<std::string> seen;  // outlives the runtime, whose end destroys what is left
   TestRuntime t;
-  std::vector<std::string> seen;
   SceneManager::RegisterScene("Many", [&seen](Scene& scene) {
     for (int i = 0; i < 12; ++i) {
       const std::string name = "m" + std::to_string(i);

@@ -17,6 +17,9 @@
 #include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "minigames/framework/MiniGameBase.h"
+
+#include <functional>
+#include <string>
 #include "util/CoreSceneObjectExtensions.h"
 
 namespace {
@@ -48,8 +51,11 @@ Engine::Routine MiniGameBase::InstanceDenAccessoryObject(std::string denItemDefI
   }
   const Engine::Ref<Engine::Transform> parentRef(parent);
   auto made = std::make_shared<Engine::Ref<Engine::Object>>();
-  co_yield bundles->LoadBundledAssetOfType("DenAccessories/" + def->bundleID + "/Model/", Engine::GameObject::StaticType(),
-                                           [made](Engine::Object* o) { *made = o; }, BundleLoadType::InstantiateAsset,
+  // The path and the answer are named before the wait: temporaries of a suspending expression
+  // are not kept whole across the suspension by this compiler.
+  const std::string path = "DenAccessories/" + def->bundleID + "/Model/";
+  std::function<void(Engine::Object*)> loaded = [made](Engine::Object* o) { *made = o; };
+  co_yield bundles->LoadBundledAssetOfType(path, Engine::GameObject::StaticType(), loaded, BundleLoadType::InstantiateAsset,
                                            BundleQueue::DenItemMesh, AssetQualityLevel::Low, false, false);
   auto* model = dynamic_cast<Engine::GameObject*>(made->get());
   if (!model) {
