@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
