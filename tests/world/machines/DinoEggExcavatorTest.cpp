@@ -101,6 +101,15 @@ TEST_F(DinoEggExcavatorTest, TheBarShowsTheSmallerOfTimeAndSupplyLeft) {
   EXPECT_TRUE(machine->EggsAvailable());
 }
 
+TEST_F(DinoEggExcavatorTest, AnEmptyWindowHasNoTimeLeft) {
+  Supply("200");
+  DinoEggExcavator* machine = MakeMachine();
+  RateLimiterStatusMessage status(std::make_shared<const XtMessage::Fields>(
+      XtMessage::Fields{"pems", "-1", "1", "1", "73279", "20", "500000", "500000"}));
+  CoreMessageManager::SendMessage("Network.pems", status);
+  EXPECT_EQ(machine->progress->value(), 0.0f) << "the window's end is its start";
+}
+
 TEST_F(DinoEggExcavatorTest, AnotherLimiterSetsTheBarButNotTheAvailability) {
   Supply("200");
   DinoEggExcavator* machine = MakeMachine();
