@@ -38,6 +38,12 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 
+size_t CountSent(const std::vector<SentRequest>& requests, const std::string& command) {
+  size_t n = 0;
+  for (const SentRequest& r : requests) n += r.command == command;
+  return n;
+}
+
 class LevelObjectsTest : public ::testing::Test {
  protected:
   LevelObjectsTest() : net_(true, 0.1) { OV::Waiters::WaitController::Init(); }
@@ -47,11 +53,7 @@ class LevelObjectsTest : public ::testing::Test {
     UI_Window_ChooseItem::CloseWindow();
     UserInfo::Me::SetUser(nullptr);
   }
-  size_t Sent(const std::string& command) {
-    size_t n = 0;
-    for (const SentRequest& r : net_.Sent()) n += r.command == command;
-    return n;
-  }
+  size_t Sent(const std::string& command) { return CountSent(net_.Sent(), command); }
   TestSupport::NetHarness net_;
 };
 
@@ -266,11 +268,7 @@ class FossilInShopTest : public uitest::WindowTest {
     network_.Stop();
     UserInfo::Me::SetUser(nullptr);
   }
-  size_t Sent(const std::string& command) const {
-    size_t n = 0;
-    for (const auto& r : network_.real->requests) n += r.command == command;
-    return n;
-  }
+  size_t Sent(const std::string& command) const { return CountSent(network_.real->requests, command); }
   uitest::RecordingNetwork network_;
 };
 
