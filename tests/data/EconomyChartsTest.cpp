@@ -291,6 +291,10 @@ TEST_F(EconomyChartsTest, BadgeDifficultiesFollowMissionsClockOverridesAndReload
     return it == keys.end() ? -1 : it->second;
   };
   ASSERT_EQ(difficulty("94001"), 30);
+  // A scan asks for 40103's missing calendar with errors shown; nothing changed, none is made.
+  const size_t misses = Logged("Unable to find DefID: 40999 on CalendarChart");
+  EXPECT_EQ(difficulty("94002"), 20);
+  EXPECT_EQ(Logged("Unable to find DefID: 40999 on CalendarChart"), misses);
   const auto first = MissionsChartData::GetDefWithDefID("40101");
   const auto second = MissionsChartData::GetDefWithDefID("40103");
   ASSERT_TRUE(first && second);
