@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "support/AllocationCounter.h"
 #include "support/Baselines.h"
 #include "support/Ratio.h"
@@ -104,6 +105,58 @@ class RecordResumes {
   std::vector<std::shared_ptr<Record>> records_;
 };
 
+// The same records with the decisions a step must make around each resume: before it, whether
+// a yielded frame wait is over (its start frame against the frame count); after it, whether the
+// routine ended or failed, and a no-yield taken at once in the same frame. The routine being
+// resumed is noted meanwhile (a routine started inside the step belongs to it).
+class SameWorkSteps {
+ public:
+  SameWorkSteps(int n, bool waits) : frame_(Engine::Time::frameCount()) {
+    for (int i = 0; i < n; ++i)
+      records_.push_back(std::make_shared<Record>(Record{1, (waits ? LoopWithWaits() : Loop()).Release()}));
+  }
+  ~SameWorkSteps() {
+    for (const auto& r : records_) r->handle.destroy();
+  }
+  SameWorkSteps(const SameWorkSteps&) = delete;
+  SameWorkSteps& operator=(const SameWorkSteps&) = delete;
+  void Run() {
+    ++frame_;  // the waits were made at the frame count of the set-up: each is over
+    for (const auto& r : records_) {
+      if (r->state != 1) continue;
+      for (;;) {
+        const Engine::Wait& wait = r->handle.promise().wait;
+        if (wait.kind == Engine::Wait::Kind::Custom)
+          if (const auto* frames = wait.custom.Get<QRoutineWaitForFrames>();
+              frames && frame_ - frames->startFrame < frames->frames)
+            break;
+        current_ = r.get();
+        r->handle.resume();
+        current_ = nullptr;
+        if (r->handle.done() || r->handle.promise().error) {
+          r->state = 3;
+          break;
+        }
+        const Engine::Wait& next = r->handle.promise().wait;
+        if (next.kind != Engine::Wait::Kind::Custom || !next.custom.Get<QRoutineNoYield>()) break;
+        ++noYields_;
+      }
+    }
+    benchmark::DoNotOptimize(noYields_);
+    benchmark::DoNotOptimize(current_);
+  }
+
+ private:
+  struct Record {
+    int state;
+    Engine::Routine::Handle handle;
+  };
+  int32_t frame_;
+  int64_t noYields_ = 0;
+  const Record* current_ = nullptr;
+  std::vector<std::shared_ptr<Record>> records_;
+};
+
 // Starts n routines that end in their first step, and runs the frame that finishes them.
 void BM_StartAndFinishQRoutines(benchmark::State& state) {
   Engine::Debug::SetDefaultSinkEnabled(false);
@@ -144,6 +197,8 @@ void BM_StepRunningQRoutines(benchmark::State& state) {
   BenchSupport::ReportRatio(state, clock, n, [&] { bare.Run(); }, n);
   RecordResumes records(n, waits);
   BenchSupport::ReportRatio(state, clock, n, [&] { records.Run(); }, n, "x_record_resumes");
+  SameWorkSteps same(n, waits);
+  BenchSupport::ReportRatio(state, clock, n, [&] { same.Run(); }, n, "x_same_work");
   state.counters["ns_per_step"] =
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_step"] =
