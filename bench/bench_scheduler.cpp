@@ -69,21 +69,34 @@ Engine::Routine LoopWithWaits() {
   }
 }
 
-// What stepping a running routine must do, bare: each routine is a shared record (callers hold
-// it) with a state checked before its engine coroutine is resumed, `resumes` times a frame (a
-// routine that yields a frame wait and then a no-yield is resumed twice), the yielded wait read
-// back each time.
-class RecordResumes {
+// n routines as shared records (callers hold them): a state (1: running) and the engine
+// coroutine, destroyed with the list.
+class RoutineRecords {
  public:
-  RecordResumes(int n, bool waits) : resumes_(waits ? 2 : 1) {
+  RoutineRecords(int n, bool waits) {
     for (int i = 0; i < n; ++i)
       records_.push_back(std::make_shared<Record>(Record{1, (waits ? LoopWithWaits() : Loop()).Release()}));
   }
-  ~RecordResumes() {
+  ~RoutineRecords() {
     for (const auto& r : records_) r->handle.destroy();
   }
-  RecordResumes(const RecordResumes&) = delete;
-  RecordResumes& operator=(const RecordResumes&) = delete;
+  RoutineRecords(const RoutineRecords&) = delete;
+  RoutineRecords& operator=(const RoutineRecords&) = delete;
+
+ protected:
+  struct Record {
+    int state;
+    Engine::Routine::Handle handle;
+  };
+  std::vector<std::shared_ptr<Record>> records_;
+};
+
+// What stepping a running routine must do, bare: each routine's state checked before its engine
+// coroutine is resumed, `resumes` times a frame (a routine that yields a frame wait and then a
+// no-yield is resumed twice), the yielded wait read back each time.
+class RecordResumes : RoutineRecords {
+ public:
+  RecordResumes(int n, bool waits) : RoutineRecords(n, waits), resumes_(waits ? 2 : 1) {}
   void Run() {
     for (const auto& r : records_) {
       if (r->state != 1) continue;
@@ -96,30 +109,17 @@ class RecordResumes {
   }
 
  private:
-  struct Record {
-    int state;
-    Engine::Routine::Handle handle;
-  };
   int resumes_;
   int64_t kinds_ = 0;
-  std::vector<std::shared_ptr<Record>> records_;
 };
 
 // The same records with the decisions a step must make around each resume: before it, whether
 // a yielded frame wait is over (its start frame against the frame count); after it, whether the
 // routine ended or failed, and a no-yield taken at once in the same frame. The routine being
 // resumed is noted meanwhile (a routine started inside the step belongs to it).
-class SameWorkSteps {
+class SameWorkSteps : RoutineRecords {
  public:
-  SameWorkSteps(int n, bool waits) : frame_(Engine::Time::frameCount()) {
-    for (int i = 0; i < n; ++i)
-      records_.push_back(std::make_shared<Record>(Record{1, (waits ? LoopWithWaits() : Loop()).Release()}));
-  }
-  ~SameWorkSteps() {
-    for (const auto& r : records_) r->handle.destroy();
-  }
-  SameWorkSteps(const SameWorkSteps&) = delete;
-  SameWorkSteps& operator=(const SameWorkSteps&) = delete;
+  SameWorkSteps(int n, bool waits) : RoutineRecords(n, waits), frame_(Engine::Time::frameCount()) {}
   void Run() {
     ++frame_;  // the waits were made at the frame count of the set-up: each is over
     for (const auto& r : records_) {
@@ -147,14 +147,9 @@ class SameWorkSteps {
   }
 
  private:
-  struct Record {
-    int state;
-    Engine::Routine::Handle handle;
-  };
   int32_t frame_;
   int64_t noYields_ = 0;
   const Record* current_ = nullptr;
-  std::vector<std::shared_ptr<Record>> records_;
 };
 
 // Starts n routines that end in their first step, and runs the frame that finishes them.
