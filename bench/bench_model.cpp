@@ -8,7 +8,9 @@
 //                           handing the record back shared, as the look-up does
 //   BM_LookupByInvId        2,000 look-ups of the local player's clothing by inventory id
 //   BM_BareBase64           OpenSSL's Base64 encode and decode of an avatar look's bytes alone
-//   BM_AvatarLookRoundTrip  an avatar look with 30 accessories written and read back
+//   BM_AvatarLookRoundTrip  an avatar look with 30 accessories written and read back (also against
+//                           the same work done on plain records, "x_same_work")
+//   BM_SameWorkLookRoundTrip the same-work round trip alone
 //   BM_BareBlockBase64      OpenSSL's Base64 decode of a version-2 block build of 100,000 blocks
 //                           plus one pass over its bytes
 //   BM_DecodeBlockBuild     the same answer read by BlockData::Parse into its block list
@@ -18,6 +20,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -230,10 +233,208 @@ class BareLookBase64 {
   std::string bytes_, text_, back_;
 };
 
+// The work a look's round trip must do, on plain records: the look's ids as decimal texts made
+// 32-bit integers and back, its texts length-prefixed, the items' metadata kept as key and text
+// entries found by key (each custom-data slot's key built and looked for, the flavours' texts
+// read as integers), the record padded to its buffer's power-of-two size and Base64-coded by
+// OpenSSL into a string and back; then every item made anew as a shared record with its texts.
+class SameWorkLook {
+ public:
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  struct Item {
+    std::string def, c1, c2, c3, c4;
+    std::vector<std::string> upgrades;
+    Entries meta;
+  };
+  struct Look {
+    std::string name, def, body1, body2, pattern, eye, eyeShape, patternId;
+    bool lashes = false;
+    int32_t extra = 0;
+    std::vector<std::shared_ptr<Item>> items;
+    std::vector<std::string> upgrades;
+    Entries attributes, meta;
+  };
+
+  explicit SameWorkLook(const AvatarInfo& avatar) {
+    look_.name = avatar.LocalizedNameText();
+    look_.def = avatar.defID();
+    look_.body1 = avatar.colorBody1DefID();
+    look_.body2 = avatar.colorBody2DefID();
+    look_.pattern = avatar.colorPatternDefID();
+    look_.eye = avatar.colorEyeDefID();
+    look_.eyeShape = avatar.eyeDefID();
+    look_.patternId = avatar.patternDefID();
+    look_.lashes = avatar.hasEyelashes();
+    look_.extra = avatar.ExtraAvatarOptions();
+    look_.upgrades = avatar.upgrades();
+    for (const auto& [attribute, trait] : avatar.Attributes) look_.attributes.emplace_back(attribute, trait);
+    look_.meta.emplace_back("SelectedUpgrade", avatar.GetMetaDataString("SelectedUpgrade").value_or(""));
+    for (const auto& accessory : avatar.GetEquippedAccessories()) {
+      auto item = std::make_shared<Item>();
+      item->def = accessory->def->defID;
+      item->c1 = accessory->color1DefID();
+      item->c2 = accessory->color2DefID();
+      item->c3 = accessory->color3DefID();
+      item->c4 = accessory->color4DefID();
+      item->upgrades = accessory->upgrades();
+      for (const auto& [slot, text] : accessory->GetCustomData())
+        item->meta.emplace_back("customData" + std::to_string(slot), text);
+      item->meta.emplace_back("gummyFlavor", std::to_string(accessory->GetGummyFlavor()));
+      item->meta.emplace_back("SelectedUpgrade", accessory->GetMetaDataString("SelectedUpgrade").value_or(""));
+      look_.items.push_back(std::move(item));
+    }
+  }
+
+  // The look's text.
+  std::string Write() const {
+    bytes_.clear();
+    Text(look_.name);
+    for (const std::string* id : {&look_.def, &look_.body1, &look_.body2, &look_.pattern, &look_.eye, &look_.eyeShape,
+                                  &look_.patternId})
+      Id(*id);
+    bytes_.push_back(look_.lashes ? 1 : 0);
+    Int(look_.extra);
+    bytes_.push_back(static_cast<char>(look_.items.size()));
+    for (const auto& item : look_.items) {
+      for (const std::string* id : {&item->def, &item->c1, &item->c2, &item->c3, &item->c4}) Id(*id);
+      Ids(item->upgrades);
+      const std::string* slots[4] = {};
+      int32_t present = 0;
+      for (int slot = 0; slot < 4; ++slot) {
+        char key[24] = "customData";
+        const char* end = std::to_chars(key + 10, key + sizeof key, slot).ptr;
+        if ((slots[slot] = Find(item->meta, std::string_view(key, static_cast<size_t>(end - key))))) ++present;
+      }
+      Int(present);
+      for (int slot = 0; slot < 4; ++slot)
+        if (slots[slot]) {
+          Int(slot);
+          Text(*slots[slot]);
+        }
+      Int(Number(item->meta, "gummyFlavor"));
+      Int(Number(item->meta, "sweetHeartFlavor"));
+      const std::string* selected = Find(item->meta, "SelectedUpgrade");
+      Text(selected ? *selected : std::string());
+    }
+    Ids(look_.upgrades);
+    Int(static_cast<int32_t>(look_.attributes.size()));
+    for (const auto& [attribute, trait] : look_.attributes) {
+      Id(attribute);
+      Id(trait);
+    }
+    Int(Number(look_.meta, "gummyFlavor"));
+    Int(Number(look_.meta, "sweetHeartFlavor"));
+    const std::string* selected = Find(look_.meta, "SelectedUpgrade");
+    Text(selected ? *selected : std::string());
+    size_t padded = 256;
+    while (padded < bytes_.size()) padded *= 2;
+    bytes_.resize(padded, '\0');
+    std::string text(4 * ((bytes_.size() + 2) / 3), '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), reinterpret_cast<const unsigned char*>(bytes_.data()),
+                    static_cast<int>(bytes_.size()));
+    return text;
+  }
+
+  // The look read back from its text.
+  std::shared_ptr<Look> Read(const std::string& text) const {
+    std::string bytes(text.size() / 4 * 3, '\0');
+    EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()), reinterpret_cast<const unsigned char*>(text.data()),
+                    static_cast<int>(text.size()));
+    const char* at = bytes.data();
+    auto look = std::make_shared<Look>();
+    look->name = ReadText(at);
+    for (std::string* id : {&look->def, &look->body1, &look->body2, &look->pattern, &look->eye, &look->eyeShape,
+                            &look->patternId})
+      *id = ReadId(at);
+    look->lashes = *at++ != 0;
+    look->extra = ReadInt(at);
+    const auto count = static_cast<uint8_t>(*at++);
+    for (int i = 0; i < count; ++i) {
+      auto item = std::make_shared<Item>();
+      for (std::string* id : {&item->def, &item->c1, &item->c2, &item->c3, &item->c4}) *id = ReadId(at);
+      for (int32_t n = ReadInt(at); n > 0; --n) item->upgrades.push_back(ReadId(at));
+      for (int32_t n = ReadInt(at); n > 0; --n) {
+        const int32_t slot = ReadInt(at);
+        char key[24] = "customData";
+        const char* end = std::to_chars(key + 10, key + sizeof key, slot).ptr;
+        item->meta.emplace_back(std::string(key, static_cast<size_t>(end - key)), ReadText(at));
+      }
+      for (const char* key : {"gummyFlavor", "sweetHeartFlavor"})
+        if (const int32_t flavour = ReadInt(at); flavour != -1) item->meta.emplace_back(key, ReadIdText(flavour));
+      if (std::string selected = ReadText(at); !selected.empty()) item->meta.emplace_back("SelectedUpgrade", std::move(selected));
+      look->items.push_back(std::move(item));
+    }
+    for (int32_t n = ReadInt(at); n > 0; --n) look->upgrades.push_back(ReadId(at));
+    for (int32_t n = ReadInt(at); n > 0; --n) {
+      std::string attribute = ReadId(at);
+      look->attributes.emplace_back(std::move(attribute), ReadId(at));
+    }
+    for (const char* key : {"gummyFlavor", "sweetHeartFlavor"})
+      if (const int32_t flavour = ReadInt(at); flavour != -1) look->meta.emplace_back(key, ReadIdText(flavour));
+    if (std::string selected = ReadText(at); !selected.empty()) look->meta.emplace_back("SelectedUpgrade", std::move(selected));
+    return look;
+  }
+
+ private:
+  static const std::string* Find(const Entries& entries, std::string_view key) {
+    for (const auto& [k, v] : entries)
+      if (k == key) return &v;
+    return nullptr;
+  }
+  static int32_t Number(const Entries& entries, std::string_view key) {
+    const std::string* text = Find(entries, key);
+    int32_t value = -1;
+    if (text) std::from_chars(text->data(), text->data() + text->size(), value);
+    return value;
+  }
+  void Int(int32_t value) const {
+    const auto bits = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<char>((bits >> (8 * i)) & 0xFFu));
+  }
+  void Id(const std::string& id) const {
+    int32_t value = 0;
+    std::from_chars(id.data(), id.data() + id.size(), value);
+    Int(value);
+  }
+  void Ids(const std::vector<std::string>& ids) const {
+    Int(static_cast<int32_t>(ids.size()));
+    for (const std::string& id : ids) Id(id);
+  }
+  void Text(std::string_view text) const {
+    bytes_.push_back(static_cast<char>(text.size()));  // the looks' texts are short
+    bytes_.append(text);
+  }
+  static int32_t ReadInt(const char*& at) {
+    uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(static_cast<uint8_t>(at[i])) << (8 * i);
+    at += 4;
+    return static_cast<int32_t>(bits);
+  }
+  static std::string ReadIdText(int32_t value) {
+    char digits[12];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  }
+  static std::string ReadId(const char*& at) { return ReadIdText(ReadInt(at)); }
+  static std::string ReadText(const char*& at) {
+    const auto length = static_cast<uint8_t>(*at++);
+    std::string text(at, length);
+    at += length;
+    return text;
+  }
+
+  Look look_;
+  mutable std::string bytes_;
+};
+
 void BM_BareBase64(benchmark::State& state) {
   BareLookBase64 bare;
   for (auto _ : state) bare.Run();
   state.counters["bytes"] = static_cast<double>(bare.size());
+}
+
+void BM_SameWorkLookRoundTrip(benchmark::State& state) {
+  const SameWorkLook same(*LookAvatar());
+  for (auto _ : state) benchmark::DoNotOptimize(same.Read(same.Write()));
 }
 
 void BM_AvatarLookRoundTrip(benchmark::State& state) {
@@ -248,6 +449,12 @@ void BM_AvatarLookRoundTrip(benchmark::State& state) {
   clock.Stop();
   BareLookBase64 bare;
   BenchSupport::ReportRatio(state, clock, 1, [&] { bare.Run(); }, 1);
+  const SameWorkLook same(*avatar);
+  if (same.Write() != avatar->ToBase64String(nullptr)) {
+    state.SkipWithError("the same-work look writes another text");
+    return;
+  }
+  BenchSupport::ReportRatio(state, clock, 1, [&] { benchmark::DoNotOptimize(same.Read(same.Write())); }, 1, "x_same_work");
 }
 
 // 100,000 blocks on a 64 x 64 grid: per 20,000 rounds a run of four, a single block and an empty cell.
@@ -318,6 +525,7 @@ void BM_CacheEvictionPass(benchmark::State& state) {
 
 BENCHMARK(BM_BareBase64);
 BENCHMARK(BM_AvatarLookRoundTrip);
+BENCHMARK(BM_SameWorkLookRoundTrip);
 BENCHMARK(BM_BareBlockBase64);
 BENCHMARK(BM_DecodeBlockBuild);
 BENCHMARK(BM_CacheEvictionPass);

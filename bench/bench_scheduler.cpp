@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "support/AllocationCounter.h"
 #include "support/Baselines.h"
 #include "support/Ratio.h"
@@ -68,21 +69,34 @@ Engine::Routine LoopWithWaits() {
   }
 }
 
-// What stepping a running routine must do, bare: each routine is a shared record (callers hold
-// it) with a state checked before its engine coroutine is resumed, `resumes` times a frame (a
-// routine that yields a frame wait and then a no-yield is resumed twice), the yielded wait read
-// back each time.
-class RecordResumes {
+// n routines as shared records (callers hold them): a state (1: running) and the engine
+// coroutine, destroyed with the list.
+class RoutineRecords {
  public:
-  RecordResumes(int n, bool waits) : resumes_(waits ? 2 : 1) {
+  RoutineRecords(int n, bool waits) {
     for (int i = 0; i < n; ++i)
       records_.push_back(std::make_shared<Record>(Record{1, (waits ? LoopWithWaits() : Loop()).Release()}));
   }
-  ~RecordResumes() {
+  ~RoutineRecords() {
     for (const auto& r : records_) r->handle.destroy();
   }
-  RecordResumes(const RecordResumes&) = delete;
-  RecordResumes& operator=(const RecordResumes&) = delete;
+  RoutineRecords(const RoutineRecords&) = delete;
+  RoutineRecords& operator=(const RoutineRecords&) = delete;
+
+ protected:
+  struct Record {
+    int state;
+    Engine::Routine::Handle handle;
+  };
+  std::vector<std::shared_ptr<Record>> records_;
+};
+
+// What stepping a running routine must do, bare: each routine's state checked before its engine
+// coroutine is resumed, `resumes` times a frame (a routine that yields a frame wait and then a
+// no-yield is resumed twice), the yielded wait read back each time.
+class RecordResumes : RoutineRecords {
+ public:
+  RecordResumes(int n, bool waits) : RoutineRecords(n, waits), resumes_(waits ? 2 : 1) {}
   void Run() {
     for (const auto& r : records_) {
       if (r->state != 1) continue;
@@ -95,13 +109,47 @@ class RecordResumes {
   }
 
  private:
-  struct Record {
-    int state;
-    Engine::Routine::Handle handle;
-  };
   int resumes_;
   int64_t kinds_ = 0;
-  std::vector<std::shared_ptr<Record>> records_;
+};
+
+// The same records with the decisions a step must make around each resume: before it, whether
+// a yielded frame wait is over (its start frame against the frame count); after it, whether the
+// routine ended or failed, and a no-yield taken at once in the same frame. The routine being
+// resumed is noted meanwhile (a routine started inside the step belongs to it).
+class SameWorkSteps : RoutineRecords {
+ public:
+  SameWorkSteps(int n, bool waits) : RoutineRecords(n, waits), frame_(Engine::Time::frameCount()) {}
+  void Run() {
+    ++frame_;  // the waits were made at the frame count of the set-up: each is over
+    for (const auto& r : records_) {
+      if (r->state != 1) continue;
+      for (;;) {
+        const Engine::Wait& wait = r->handle.promise().wait;
+        if (wait.kind == Engine::Wait::Kind::Custom)
+          if (const auto* frames = wait.custom.Get<QRoutineWaitForFrames>();
+              frames && frame_ - frames->startFrame < frames->frames)
+            break;
+        current_ = r.get();
+        r->handle.resume();
+        current_ = nullptr;
+        if (r->handle.done() || r->handle.promise().error) {
+          r->state = 3;
+          break;
+        }
+        const Engine::Wait& next = r->handle.promise().wait;
+        if (next.kind != Engine::Wait::Kind::Custom || !next.custom.Get<QRoutineNoYield>()) break;
+        ++noYields_;
+      }
+    }
+    benchmark::DoNotOptimize(noYields_);
+    benchmark::DoNotOptimize(current_);
+  }
+
+ private:
+  int32_t frame_;
+  int64_t noYields_ = 0;
+  const Record* current_ = nullptr;
 };
 
 // Starts n routines that end in their first step, and runs the frame that finishes them.
@@ -144,6 +192,8 @@ void BM_StepRunningQRoutines(benchmark::State& state) {
   BenchSupport::ReportRatio(state, clock, n, [&] { bare.Run(); }, n);
   RecordResumes records(n, waits);
   BenchSupport::ReportRatio(state, clock, n, [&] { records.Run(); }, n, "x_record_resumes");
+  SameWorkSteps same(n, waits);
+  BenchSupport::ReportRatio(state, clock, n, [&] { same.Run(); }, n, "x_same_work");
   state.counters["ns_per_step"] =
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_step"] =

@@ -79,8 +79,9 @@ void BM_ParseDouble(benchmark::State& state) {
 BENCHMARK(BM_ParseDouble);
 
 // Against std::to_chars of the same values: 15 significant digits for "G", "F2" and "N2" (the
-// digits they round), the shortest form for "R"; and against the same conversion plus the
-// std::string the call returns ("x_text").
+// digits they round), the shortest form for "R"; against the same conversion plus the
+// std::string the call returns ("x_text"); "R" also against its round-trip check done with the
+// standard conversions ("x_same_work").
 void BM_FormatDouble(benchmark::State& state) {
   const char* formats[] = {"", "R", "F2", "N2"};
   const char* format = formats[state.range(0)];
@@ -105,6 +106,20 @@ void BM_FormatDouble(benchmark::State& state) {
     benchmark::DoNotOptimize(std::string(buf, end));
     y += 0.001;
   }, 1, "x_text");
+  if (shortest) {
+    // What "R" must do: 15 significant digits, read back, and 17 when they name another value,
+    // then the text as a string.
+    y = 1234.5678;
+    BenchSupport::ReportRatio(state, clock, 1, [&] {
+      char buf[64];
+      char* end = std::to_chars(buf, buf + sizeof buf, y, std::chars_format::general, 15).ptr;
+      double back = 0;
+      std::from_chars(buf, end, back);
+      if (back != y) end = std::to_chars(buf, buf + sizeof buf, y, std::chars_format::general, 17).ptr;
+      benchmark::DoNotOptimize(std::string(buf, end));
+      y += 0.001;
+    }, 1, "x_same_work");
+  }
   state.SetLabel(*format ? format : "G");
 }
 BENCHMARK(BM_FormatDouble)->DenseRange(0, 3);

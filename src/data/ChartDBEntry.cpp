@@ -8,6 +8,7 @@
 #include "core/IProgressScreen.h"
 #include "core/SplashError.h"
 #include "core/logging/Dbg.h"
+#include "data/ChartChanges.h"
 #include "data/ChartDatabase.h"
 #include "data/CoreChartDataManager.h"
 #include "engine/PlayerPrefs.h"
@@ -150,10 +151,16 @@ ChartDatabase* CoreChartDataManager::DBEntry::Connection() {
     LogOpenFailureAndRestart(error);
     return nullptr;
   }
+  // Another file may be open now: what was worked out from the rows before may differ.
+  ChartChanges::Note();
   return connection_.get();
 }
 
-void CoreChartDataManager::DBEntry::CloseConnection() { connection_.reset(); }
+void CoreChartDataManager::DBEntry::CloseConnection() {
+  if (!connection_) return;
+  connection_.reset();
+  ChartChanges::Note();
+}
 
 void CoreChartDataManager::DBEntry::ClearCachedDBFile() {
   const auto path = DBFileCachedPath();

@@ -6,6 +6,7 @@
 #include "core/CorePlatformManager.h"
 #include "core/GlobalSettingsEnums.h"
 #include "core/logging/Dbg.h"
+#include "data/ChartChanges.h"
 #include "data/ChartDatabase.h"
 #include "data/ChartRows.h"
 #include "data/CoreChartDataManager.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr std::string_view kHeaderId = "-100";
 
+uint64_t chartChangeVersion = 1;
+
 std::string LowerPlatformName() {
   return CoreSharedUtils::FastToLower(ToString(CorePlatformManager::GetSimplePlatformFromRunTime()));
 }
@@ -32,7 +35,10 @@ std::string LowerPlatformName() {
 }  // namespace
 
 // Charts answer look-ups and take no part in the frame: they stay out of the engine's update lists.
-ChartDataObject<>::ChartDataObject() { SetFrameEvents(0); }
+ChartDataObject<>::ChartDataObject() {
+  SetFrameEvents(0);
+  ChartChanges::Note();
+}
 
 ChartDataObject<>::ChartDataObject(const ChartDataObject& other)
     : SceneBehaviour(other),
@@ -40,9 +46,14 @@ ChartDataObject<>::ChartDataObject(const ChartDataObject& other)
       editorSearchString(other.editorSearchString),
       editorStubSearchableDefList(other.editorStubSearchableDefList) {
   SetFrameEvents(0);
+  ChartChanges::Note();
 }
 
-ChartDataObject<>::~ChartDataObject() = default;
+ChartDataObject<>::~ChartDataObject() { ChartChanges::Note(); }
+
+uint64_t ChartChanges::Version() { return chartChangeVersion; }
+
+void ChartChanges::Note() { ++chartChangeVersion; }
 
 const std::string& ChartDataObject<>::ChartName() const { return thisChartName_; }
 
@@ -87,6 +98,7 @@ std::vector<std::string> ChartDataObject<>::NoInstanceDefIDs() {
 
 void ChartDataObject<>::SetIsReloaded(bool reloaded) {
   isReloaded_ = reloaded;
+  ChartChanges::Note();
   if (reloaded) return;
   defHeaderNames_.clear();
   parsedDefsByID_.clear();
@@ -121,13 +133,16 @@ void ChartDataObject<>::ReloadChart() {
 }
 
 void ChartDataObject<>::ClearParsedDefs() {
+  ChartChanges::Note();
   parsedDefsByID_.clear();
   parsedOrder_.clear();
   notFoundDefIDs_.clear();
 }
 
 void ChartDataObject<>::StoreParsed(const std::string& id, std::shared_ptr<BaseDef> def) {
-  if (parsedDefsByID_.try_emplace(id, std::move(def)).second) parsedOrder_.push_back(id);
+  if (!parsedDefsByID_.try_emplace(id, std::move(def)).second) return;
+  parsedOrder_.push_back(id);
+  ChartChanges::Note();
 }
 
 void ChartDataObject<>::RebuildDefList() {
@@ -251,6 +266,7 @@ std::vector<std::string> ChartDataObject<>::InstanceGetDefNames() {
 void ChartDataObject<>::AddDef(std::shared_ptr<BaseDef> inDef) {
   BaseDefList();
   defList_.push_back(std::move(inDef));
+  ChartChanges::Note();
 }
 
 void ChartDataObject<>::CacheDef(std::shared_ptr<BaseDef> inDef) {
@@ -270,6 +286,7 @@ Engine::Routine ChartDataObject<>::CleanupOldDefIDs() {
       else
         keep.push_back(id);
     }
+    if (keep.size() != parsedOrder_.size()) ChartChanges::Note();
     parsedOrder_ = std::move(keep);
     if (parsedDefsByID_.empty()) break;
     co_yield Engine::WaitForSeconds{5.0f};

@@ -8,6 +8,7 @@
 
 #include "content/http/CoreHTTPRequest.h"
 #include "core/CoreGlobalSettingsManager.h"
+#include "data/ChartChanges.h"
 #include "data/ChartEnvironment.h"
 #include "core/ErrorCode.h"
 #include "core/Runtime_SetInstance.h"
@@ -334,6 +335,7 @@ void CoreChartDataManager::SetChartObjectInstances() {
     slot.value = live;
     if (live) live->SetInstance();
   }
+  ChartChanges::Note();
 }
 
 void CoreChartDataManager::ClearAllCharts() {
@@ -347,6 +349,7 @@ void CoreChartDataManager::ClearAllCharts() {
 
 void CoreChartDataManager::Deinit() {
   for (ChartDataObject<>* chart : ChartDataObjects()) chart->UnsetInstance();
+  ChartChanges::Note();
 }
 
 void CoreChartDataManager::OnDestroy() {

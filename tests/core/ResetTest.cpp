@@ -63,6 +63,16 @@ TEST(CoreResetTest, DeleteListKeepsTheSparedAndDropsRepeats) {
   EXPECT_TRUE(CoreReset::GetDeleteList({gone}).empty());
   auto* chart = GameObject::Create("chat")->AddComponent<ChatChartData>();
   EXPECT_TRUE(CoreReset::GetDeleteList({chart}).empty()) << "a chart object is spared whatever its name";
+
+  // Many objects, each given three times in a scrambled order: listed once, at its first place.
+  std::vector<Object*> objects;
+  for (int i = 0; i < 500; ++i) objects.push_back(GameObject::Create("many"));
+  std::vector<Object*> given;
+  for (int round = 0; round < 3; ++round)
+    for (size_t i = 0; i < objects.size(); ++i) given.push_back(objects[(i * 7 + static_cast<size_t>(round) * 131) % objects.size()]);
+  std::vector<Object*> firsts;
+  for (size_t i = 0; i < objects.size(); ++i) firsts.push_back(objects[(i * 7) % objects.size()]);
+  EXPECT_EQ(CoreReset::GetDeleteList(given), firsts);
 }
 
 TEST(CoreResetTest, ParticleRendererMaterialsLoseTheirTexturesBeforeItIsListed) {

@@ -18,6 +18,7 @@
 #include "data/catalogue/WorldFeatureDefs.h"
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/HighlightChartData.h"
+#include "data/charts/MissionsChartData.h"
 #include "data/charts/ExchangeShopChartData.h"
 #include "data/charts/ExchangeShopEntryChartData.h"
 #include "data/charts/PotionChartData.h"
@@ -278,6 +279,76 @@ TEST_F(EconomyChartsTest, BadgesOfHarderMissionsSortFirst) {
   std::vector<std::string> ids;
   for (const auto& b : badges) ids.push_back(b->defID);
   EXPECT_EQ(ids, (std::vector<std::string>{"94003", "94001", "94002"}));
+}
+
+TEST_F(EconomyChartsTest, BadgeDifficultiesFollowMissionsClockOverridesAndReloads) {
+  // Mission 40103 (order 20, prize 96011: badges 94001 and 94002) and 40101 (order 30, prize
+  // 96008: badge 94001, every day); -1 for an id no available mission gives.
+  SetWorldTime(DateTime(2024, 6, 15, 12, 0, 0));
+  const auto difficulty = [](const char* id) {
+    const auto keys = BadgeChartData::BadgeDifficulties();
+    const auto it = keys.find(id);
+    return it == keys.end() ? -1 : it->second;
+  };
+  ASSERT_EQ(difficulty("94001"), 30);
+  // A scan asks for 40103's missing calendar with errors shown; nothing changed, none is made.
+  const size_t misses = Logged("Unable to find DefID: 40999 on CalendarChart");
+  EXPECT_EQ(difficulty("94002"), 20);
+  EXPECT_EQ(Logged("Unable to find DefID: 40999 on CalendarChart"), misses);
+  const auto first = MissionsChartData::GetDefWithDefID("40101");
+  const auto second = MissionsChartData::GetDefWithDefID("40103");
+  ASSERT_TRUE(first && second);
+
+  first->isDisabled = true;
+  EXPECT_EQ(difficulty("94001"), 20) << "a disabled mission counts no more";
+  first->isDisabled = false;
+  EXPECT_EQ(difficulty("94001"), 30);
+  second->sortOrder = 40;
+  EXPECT_EQ(difficulty("94001"), 40) << "the later mission overwrites";
+  EXPECT_EQ(difficulty("94002"), 40);
+  second->sortOrder = 20;
+
+  // June 2024 only: the clock leaving the window takes the mission out, nothing else changed.
+  first->calendarDefID = "90400";
+  EXPECT_EQ(difficulty("94001"), 30);
+  SetWorldTime(DateTime(2024, 7, 1, 12, 0, 0));
+  EXPECT_EQ(difficulty("94001"), 20);
+  SetWorldTime(DateTime(2024, 6, 20, 12, 0, 0));
+  EXPECT_EQ(difficulty("94001"), 30);
+  first->calendarDefID = "90401";
+
+  // Prize 96005 (chest 93001: 5101 and 5102) is replaced by 96004 (chest 93002: 5101) while its
+  // override's calendar is live, from 1 January 2100.
+  second->prizeRef = "96005";
+  EXPECT_EQ(difficulty("5102"), 20);
+  EXPECT_EQ(difficulty("94002"), -1);
+  SetWorldTime(DateTime(2100, 1, 1, 12, 0, 0));
+  EXPECT_EQ(difficulty("5102"), -1);
+  EXPECT_EQ(difficulty("5101"), 20);
+  SetWorldTime(DateTime(2024, 6, 15, 12, 0, 0));
+  EXPECT_EQ(difficulty("5102"), 20);
+  second->prizeRef = "96011";
+
+  // Reloaded charts make new defs: writes to the new mission count, and badges held from before
+  // the badge chart's reload sort by their ids.
+  const auto star = BadgeChartData::GetDefWithDefID("94001");
+  const auto moon = BadgeChartData::GetDefWithDefID("94002");
+  const auto sun = BadgeChartData::GetDefWithDefID("94003");
+  ASSERT_TRUE(star && moon && sun);
+  MissionsChartData::instance()->SetIsReloaded(false);
+  BadgeChartData::instance()->SetIsReloaded(false);
+  const auto reloaded = MissionsChartData::GetDefWithDefID("40101");
+  ASSERT_NE(reloaded, first);
+  reloaded->isDisabled = true;
+  EXPECT_EQ(difficulty("94001"), 20);
+  reloaded->isDisabled = false;
+  ASSERT_NE(BadgeChartData::GetDefWithDefID("94001"), star);
+  std::vector<std::shared_ptr<BadgeDef>> badges{moon, BadgeChartData::GetDefWithDefID("94002"), star, sun};
+  BadgeChartData::SortBadgesByDifficulty(badges);
+  std::vector<std::string> ids;
+  for (const auto& b : badges) ids.push_back(b->defID);
+  EXPECT_EQ(ids, (std::vector<std::string>{"94003", "94001", "94002", "94002"}));
+  EXPECT_GT(BadgeChartData::SortBadgesByDifficulty(*moon, *star), 0);
 }
 
 TEST_F(EconomyChartsTest, HighlightsFindTheirItemsByIdAndKind) {

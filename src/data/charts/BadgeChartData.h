@@ -15,10 +15,13 @@ class BadgeChartData : public ChartDataObject<BadgeDef, BadgeChartData> {
   KVRT_TYPE(BadgeChartData, ChartDataObject<>, "BadgeChartData")
 
  public:
-  // Negative when a sorts before b (b's difficulty below a's), 0 for equal difficulties. Each
-  // call scans the missions and their prizes.
+  // The difficulties come from one scan of the missions and their prizes, kept while the charts'
+  // change version, every mission's fields, its calendar's answer and its prize's live override
+  // are as they were at the scan.
+  //
+  // Negative when a sorts before b (b's difficulty below a's), 0 for equal difficulties.
   static int32_t SortBadgesByDifficulty(const BadgeDef& a, const BadgeDef& b);
-  // The difficulty of every def id the available missions' prizes name, in one scan.
+  // The difficulty of every def id the available missions' prizes name.
   static std::unordered_map<std::string, int32_t> BadgeDifficulties();
   // Stable sort by difficulty, highest first; each key computed once.
   static void SortBadgesByDifficulty(std::vector<std::shared_ptr<BadgeDef>>& badges);
