@@ -139,6 +139,7 @@ TEST_F(DenItemSetupTest, AStackableItemStandsOnItsPivotsAtItsPlacementWithItsTou
   auto* touch = item->gameObject()->GetComponent<Touchable>();
   ASSERT_NE(touch, nullptr);
   EXPECT_EQ(touch->UsesTouchLayerID(), "34324");
+  EXPECT_EQ(touch->ColliderRef(), item->boxCollider()) << "the touch ray is tested against the model's trigger box";
   EXPECT_TRUE(touch->isSelectable && touch->isDraggable && touch->isRotatable);
   EXPECT_FALSE(touch->isTappable);
   EXPECT_EQ(touch->timeBeforeDrag, 0.0f);
