@@ -348,8 +348,10 @@ Engine::Routine DenItem::Initialize(Engine::Ref<DenItem> self) {
   co_yield LoadModel(self);
   co_yield nullptr;
   if (!self) co_return;
-  const Touchable* touch =
+  Touchable* touch =
       Interactable::CreateTouchable(self->gameObject(), dynamic_cast<const DenAccessoryDef*>(self->denAccDef.get()));
+  // The trigger box sits on the model's "box_collider" node, below the object of the touch target.
+  if (touch) touch->SetColliderRef(self->boxCollider_.get());
   if (!self->inStore_) {
     self->SpawnInteractive();
     self->SpawnAttachments();

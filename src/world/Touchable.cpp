@@ -40,7 +40,12 @@ Touchable::Touchable(const Touchable& other)
       timeBeforeDrag(other.timeBeforeDrag), passThroughToWorldOnDrag(other.passThroughToWorldOnDrag),
       customCamera(other.customCamera), usesTouchLayerID_(other.usesTouchLayerID_) {}
 
-Engine::Collider* Touchable::ColliderRef() const { return gameObject()->GetComponent<Engine::Collider>(); }
+Engine::Collider* Touchable::ColliderRef() const {
+  if (!colliderRef_) colliderRef_ = gameObject()->GetComponent<Engine::Collider>();
+  return colliderRef_.get();
+}
+
+void Touchable::SetColliderRef(Engine::Collider* collider) { colliderRef_ = collider; }
 
 void Touchable::TouchDragStart() {
   isDragged = true;

@@ -60,8 +60,10 @@ class Touchable : public Engine::Behaviour {
   Callbacks::Token AddTouchHoldDelegate(Callbacks::Function fn) { return onTouchHold.Add(std::move(fn)); }
   Callbacks::Token AddTouchTapDelegate(Callbacks::Function fn) { return onTouchTap.Add(std::move(fn)); }
 
-  // The object's collider, or none.
+  // The collider the touch ray must hit: the one set, else the object's own (looked up once and
+  // kept), or none.
   Engine::Collider* ColliderRef() const;
+  void SetColliderRef(Engine::Collider* collider);
 
   const std::string& UsesTouchLayerID() const { return usesTouchLayerID_; }
   void SetUsesTouchLayerID(std::string layerID);
@@ -94,4 +96,5 @@ class Touchable : public Engine::Behaviour {
   Callbacks* HandlerList(std::string_view name);
   std::string usesTouchLayerID_ = "34327";
   std::string registeredLayerID_;
+  mutable Engine::Ref<Engine::Collider> colliderRef_;
 };

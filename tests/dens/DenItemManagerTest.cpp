@@ -128,6 +128,17 @@ TEST_F(DenItemManagerTest, ResetPutsTheDenBackToItsLastKnownStateAndKeepsThePets
   DenItemManager::changedPetStates().clear();
 }
 
+TEST_F(DenItemManagerTest, AnItemPutAwayAndOutAgainBeforeASendLeavesOneEntryInUse) {
+  DenItem* item = Place(50, 1);
+  const auto record = item->denAccessoryInfo;
+  DenItemManager::RemoveDenItem(item, true);
+  EXPECT_EQ(Pending(), (std::vector<std::string>{"50", "0"}));
+  DenItemManager::denItems().emplace_back(DenItem::Create(def_, record, At(4)));
+  DenItemManager::ModifyDenState(record, DenItemManager::denItems().back().get(), true, false, -1, "");
+  EXPECT_EQ(Pending(), (std::vector<std::string>{"50", "1", "400", "0", "0", "0", "-1", "-1", "0", "0"}))
+      << "the one entry of the item, in use at its new place";
+}
+
 TEST_F(DenItemManagerTest, ItemsNoLongerOwnedLeaveTheDenThreeFramesAfterTheCheck) {
   Place(20, 0);
   Place(21, 1, false);

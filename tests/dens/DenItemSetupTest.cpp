@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/ActorMesh.h"
+#include "actors/Avatar_Local.h"
 #include "content/BundleSession.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/GlobalChartData.h"
@@ -137,6 +139,7 @@ TEST_F(DenItemSetupTest, AStackableItemStandsOnItsPivotsAtItsPlacementWithItsTou
   auto* touch = item->gameObject()->GetComponent<Touchable>();
   ASSERT_NE(touch, nullptr);
   EXPECT_EQ(touch->UsesTouchLayerID(), "34324");
+  EXPECT_EQ(touch->ColliderRef(), item->boxCollider()) << "the touch ray is tested against the model's trigger box";
   EXPECT_TRUE(touch->isSelectable && touch->isDraggable && touch->isRotatable);
   EXPECT_FALSE(touch->isTappable);
   EXPECT_EQ(touch->timeBeforeDrag, 0.0f);
@@ -216,6 +219,35 @@ TEST_F(DenItemSetupTest, AMemberOnlyItemOfANonMemberHidesAndShowsWhileDecorating
   plain->ToggleMembership(false);
   EXPECT_EQ(plain->scaleScript(), nullptr) << "only member-only items";
   EXPECT_TRUE(plain->gameObject()->activeSelf());
+}
+
+// The local avatar stands at y 0 with its body's offset base 2 units up: the item casts shadows
+// up to one unit above that base, and the cached renderers follow each change.
+TEST_F(DenItemSetupTest, AnItemMoreThanOneUnitAboveTheAvatarsFeetCastsNoShadow) {
+  DenItem* item = SetUpItem(DenDef("Shelf", true));
+  ASSERT_TRUE(item->itemLoaded()) << t_->log().Dump();
+  auto* renderer = item->itemObject()->AddComponent<Engine::MeshRenderer>();
+  auto* avatar = GameObject::Create("Avatar")->AddComponent<Avatar_Local>();
+  GameObject* body = GameObject::Create("Body");
+  body->transform()->SetParent(avatar->transform(), false);
+  body->transform()->SetLocalPosition({0, 2, 0});
+  avatar->mesh = body->AddComponent<ActorMesh>();
+  Avatar_Local::SetInstance(avatar);
+  struct Case {
+    float height;
+    bool casting;
+  } cases[] = {{2.5f, true}, {3.0f, true}, {3.2f, false}, {10.0f, false}, {-4.0f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    item->transform()->SetPosition({2.5f, c.height, 3.75f});
+    item->MUpdate();
+    EXPECT_EQ(item->IsCastingShadow(), c.casting);
+    EXPECT_EQ(renderer->shadowCastingMode(), c.casting ? Engine::ShadowCastingMode::On : Engine::ShadowCastingMode::Off);
+  }
+  Avatar_Local::SetInstance(nullptr);
+  item->transform()->SetPosition({2.5f, 10.0f, 3.75f});
+  item->MUpdate();
+  EXPECT_TRUE(item->IsCastingShadow()) << "without a local avatar the last setting stays";
 }
 
 TEST_F(DenItemSetupTest, AnItemWithoutARecordStopsAfterItsPivots) {

@@ -232,6 +232,22 @@ TEST_F(DenHandlerTest, DenStateReadsPlacedAndRemovedEntries) {
   EXPECT_EQ(bus_.posts, (Lines{"Network.ds", "Network.ds"}));
 }
 
+// An entry whose def the den item chart lacks gives no state; its fields are passed over, so the
+// placed and removed entries after it read as they were sent.
+TEST_F(DenHandlerTest, DenStateEntryOfAnUnknownDefIsSkippedAndTheNextReadsWhole) {
+  const auto state = Catch<DenStateMessage>("Network.ds");
+  Own("501", 21);
+  Arrive("ds%-1%3%" + Placed("999", 20) + Placed("501", 21) + "0%22");
+  const auto& states = (*state)->StateList;
+  EXPECT_EQ(StateIds(states), (Ids{21, 22}));
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_TRUE(states[0]->inUse());
+  EXPECT_FLOAT_EQ(states[0]->placement().position.x, 1.23f);
+  EXPECT_EQ(states[0]->record()->color4DefID(), "4");
+  EXPECT_FALSE(states[1]->inUse());
+  EXPECT_EQ(log_.Count("Parse Den State: den def 999 not in DenAccessoryChartData; entry skipped"), 1u) << log_.Dump();
+}
+
 TEST_F(DenHandlerTest, DenStateInAnotherDenMakesRecordsOfItsOwner) {
   const auto error = Catch<DenStateErrorMessage>("Network.dsERR");
   auto mine = Own("501", 10);

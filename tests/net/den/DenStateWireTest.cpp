@@ -194,6 +194,11 @@ TEST(DenAssignedPetItemStateTest, APositionBeyondSixteenBitsOrAShortRecordFailsT
     XtReader reader = XtReader::FromPayload(payload);
     EXPECT_ANY_THROW(DenAssignedPetItemState{reader});
   }
+  // The reader stands past the bad number: 2 + 26 pet fields + the worn count and the ignored
+  // number before it, so the caller's list reading goes on from element 31.
+  XtReader reader = XtReader::FromPayload(head + "32768%0%0%0%0");
+  EXPECT_ANY_THROW(DenAssignedPetItemState{reader});
+  EXPECT_EQ(reader.Position(), 31u);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The den decorating window and its drawer tiles: the placed-item counter, the save points of a
-// drawer change, the replies while open (a sale of another shop, a recycle during a rebuild),
-// the den room tile, and the den item tile's drag out and empty record; the hot-spot tile, the
-// music tiles, the eco generator row and the theme and featured-den buttons.
+// drawer change, clear all and its question, the replies while open (a sale of another shop, a
+// recycle during a rebuild), the den room tile, and the den item tile's drag out, my-animal limit
+// and empty record; the hot-spot tile and its replace question, the music tiles, the eco
+// generator row and the theme and featured-den buttons.
 #include "ui/dens/UI_DenCustomize.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,10 @@
 #include "actors/Actor_Mover_World.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
+#include "data/charts/GlobalChartData.h"
+#include "data/charts/LocalizationChartData.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenItem.h"
@@ -28,6 +32,7 @@
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/replies/den/DenReplyMessages.h"
 #include "net/replies/den/DenStoreItemEntry.h"
 #include "net/replies/den/DenStoreMessages.h"
 #include "support/TestRuntime.h"
@@ -44,6 +49,9 @@
 #include "ui/dens/UI_HotSpotItem.h"
 #include "ui/dens/UI_Window_HotspotMode.h"
 #include "ui/dens/UI_Window_EcoScore.h"
+#include "ui/framework/KVRTWindow.h"
+#include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/QueuedPopup.h"
 #include "ui/hud/UI_HUD.h"
 
 namespace {
@@ -67,6 +75,43 @@ TEST(DenPlacedItemCounterTest, PadsTheCountToThreeDigits) {
   } cases[] = {{7, "007/30"}, {10, "010/30"}, {24, "024/30"}, {100, "100/30"}, {1000, "1000/30"}};
   for (const Case& c : cases) EXPECT_EQ(UI_DenCustomize::PlacedItemCountText(c.count, 30), c.text);
 }
+
+// The texts of the den windows' popups, as the localisation chart holds them.
+void HoldTexts(const std::vector<std::pair<const char*, const char*>>& texts) {
+  auto* chart = LocalizationChartData::instance();
+  if (!chart) {
+    chart = GameObject::Create("texts")->AddComponent<LocalizationChartData>();
+    chart->SetInstance();
+  }
+  for (auto [id, text] : texts) {
+    auto def = std::make_shared<LocalizationDef>();
+    def->defID = id;
+    def->localizedString = text;
+    chart->CacheDef(def);
+  }
+}
+
+// The window manager with a popup already on show, so that the popups the den windows ask for
+// wait in its queue, where a test reads their texts and answers them.
+class PopupQueue {
+ public:
+  PopupQueue() {
+    windows_ = GameObject::Create("KVRTWindowManager")->AddComponent<KVRTWindowManager>();
+    windows_->InitInternal();
+    auto* shown = GameObject::Create("UI_Popup_Shown")->AddComponent<KVRTWindow>();
+    KVRTWindowManager::AddWindow(shown);
+    KVRTWindowManager::ShowPopup("UI_Popup_Shown", "", "", nullptr, {});
+  }
+  ~PopupQueue() {
+    KVRTWindowManager::ClearPopupQueue();
+    windows_->DeinitInternal();
+  }
+  const std::vector<QueuedPopupPtr>& Waiting() const { return windows_->QueuedPopups(); }
+  QueuedPopupPtr Last() const { return Waiting().empty() ? nullptr : Waiting().back(); }
+
+ private:
+  KVRTWindowManager* windows_ = nullptr;
+};
 
 class DenCustomizeTest : public TestSupport::OwnDenFixture {
  protected:
@@ -122,6 +167,57 @@ TEST_F(DenCustomizeTest, ASaleOfAnotherPlayersShopLeavesTheDenUntouched) {
   EXPECT_TRUE(DenItemManager::changedStates().empty());
 }
 
+TEST_F(DenCustomizeTest, ClearAllAsksFirstAndOnYesTakesEveryItemOutRecorded) {
+  HoldTexts({{"37690", "Put everything away?"}, {"2563", "Clear"}, {"2561", "Keep"}});
+  PopupQueue popups;
+  Place(50);
+  Place(51);
+  const std::string cleared = "Remote analytics event den_clear";
+  window_->BtnClicked_ClearDenAccessories();
+  QueuedPopupPtr question = popups.Last();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->windowId, "UI_Popup_YesNo");
+  EXPECT_EQ(question->message, "Put everything away?");
+  EXPECT_EQ(question->title, "");
+  EXPECT_EQ(question->buttons, (std::vector<std::string>{"Clear", "Keep"}));
+  ASSERT_TRUE(question->onClosed);
+  question->onClosed("btn_no");
+  EXPECT_EQ(DenItemManager::denItems().size(), 2u) << "no keeps the den";
+  EXPECT_TRUE(DenItemManager::changedStates().empty());
+  EXPECT_EQ(t_.log().Count(cleared), 0u);
+
+  window_->BtnClicked_ClearDenAccessories();
+  ASSERT_EQ(popups.Waiting().size(), 2u);
+  popups.Last()->onClosed("btn_yes");
+  EXPECT_TRUE(DenItemManager::denItems().empty());
+  EXPECT_EQ(Pending(), (std::vector<std::string>{"51", "0", "50", "0"})) << "each removal recorded, the last placed first";
+  EXPECT_EQ(t_.log().Count(cleared), 1u) << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("CLEAR ALL DEN ITEMS"), 1u);
+}
+
+// A recycle reply that comes while the drawer is being rebuilt (the rebuild runs over the end of
+// its first frame) marks the drawer stale: the running rebuild is followed by exactly one more.
+TEST_F(DenCustomizeTest, ARecycleDuringADrawerRebuildBringsOneMoreRebuildWhenItEnds) {
+  window_->MOnEnable();  // as the managed loop enables it: listening, and the drawer rebuilt
+  ASSERT_TRUE(window_->populating()) << t_.log().Dump();
+  ASSERT_EQ(window_->rebuilds(), 1);
+  DenItemRecycleMessage recycled(std::make_shared<const XtMessage::Fields>(XtMessage::Fields{"dir", "-1", "70", "5"}));
+  for (int i = 0; i < 2; ++i) CoreMessageManager::SendMessage("Network.dir", recycled);
+  EXPECT_TRUE(window_->drawerStale());
+  EXPECT_EQ(window_->rebuilds(), 1) << "the running rebuild is not started again";
+  t_.Frames(4);
+  EXPECT_FALSE(window_->populating());
+  EXPECT_FALSE(window_->drawerStale());
+  EXPECT_EQ(window_->rebuilds(), 2) << "one more after the running one, for both replies";
+  EXPECT_EQ(t_.log().Count("#Den# Furniture drawer of "), 2u) << t_.log().Dump();
+
+  CoreMessageManager::SendMessage("Network.dir", recycled);
+  t_.Frames(2);
+  EXPECT_EQ(window_->rebuilds(), 3) << "a recycle while idle rebuilds at once";
+  EXPECT_FALSE(window_->populating());
+  EXPECT_EQ(t_.log().Count("#Den# Furniture drawer of "), 3u);
+}
+
 TEST_F(DenCustomizeTest, DraggingOutOfATilePlacesOnlyWhenTheDragIsAtLeastAsVerticalAsHorizontal) {
   auto* avatar = GameObject::Create("Avatar")->AddComponent<Avatar_Local>();
   avatar->Mover()->SetState(ActorMoverState::MoveInWorld);
@@ -145,6 +241,60 @@ TEST_F(DenCustomizeTest, DraggingOutOfATilePlacesOnlyWhenTheDragIsAtLeastAsVerti
   empty->Setup(nullptr, 0, nullptr);
   EXPECT_EQ(t_.log().Count("inInfo is NULL for: EmptyTile"), 1u);
   EXPECT_EQ(empty->denAccessoryInfo, nullptr);
+}
+
+// My-animal items with the limit "65276" at 1: with one in the den, a tap on a second is refused
+// with "65277" naming the limit and the item that reached it; the placed one is still taken out
+// by its tap, after which the second goes in.
+TEST_F(DenCustomizeTest, AtTheMyAnimalLimitASecondMyAnimalItemShowsTheLimitPopup) {
+  SharedUtils::ResetProcessCaches();
+  auto* globals = GameObject::Create("globals")->AddComponent<GlobalChartData>();
+  globals->SetInstance();
+  for (auto [id, value] : std::vector<std::pair<const char*, int32_t>>{{"21811", 30}, {"65276", 1}}) {
+    auto def = std::make_shared<GlobalDef>();
+    def->defID = id;
+    def->intValue = value;
+    globals->CacheDef(def);
+  }
+  HoldTexts({{"65277", "Only {0} of your animals may stand in the den: {1} is there"}, {"7701", "Wolf Statue"},
+             {"7702", "Fox Statue"}});
+  PopupQueue popups;
+  auto myAnimal = [this](int32_t invId, const char* defId, const char* nameId) {
+    auto def = std::make_shared<DenAccessoryDef>();
+    def->defID = defId;
+    def->defName = std::string("Floor_MyAnimal_") + defId;
+    def->localizedNameID = nameId;
+    def->behaviorType = DenAccessoryDef::BehaviorType::MyAvatar;
+    auto record = std::make_shared<DenAccessoryInfo>(def, "1", "2", "3", "4");
+    record->invId = invId;
+    me_->AddDenAccessory(record);
+    auto* tile = GameObject::Create(std::string("tile ") + defId)->AddComponent<UI_DenItem>();
+    tile->Setup(record, 0, nullptr);
+    return tile;
+  };
+  UI_DenItem* wolf = myAnimal(60, "1201", "7701");
+  UI_DenItem* fox = myAnimal(61, "1202", "7702");
+  DenItemManager::OnDenState({std::make_shared<DenItemState>(wolf->denAccessoryInfo, true, DenItemState::Placement{})});
+  wolf->MUpdate();
+  fox->MUpdate();
+  const std::string added = "Remote analytics event den_item_added";
+
+  fox->BtnClicked_Select();
+  t_.Frames(3);
+  ASSERT_NE(popups.Last(), nullptr);
+  EXPECT_EQ(popups.Last()->windowId, "UI_Popup_OK");
+  EXPECT_EQ(popups.Last()->message, "Only 1 of your animals may stand in the den: Wolf Statue is there");
+  EXPECT_EQ(t_.log().Count(added), 0u);
+  EXPECT_FALSE(DenItemManager::IsPlaced(61));
+  EXPECT_TRUE(DenItemManager::changedStates().empty());
+
+  wolf->BtnClicked_Select();
+  EXPECT_EQ(popups.Waiting().size(), 1u) << "the placed one is taken out without the popup";
+  EXPECT_FALSE(DenItemManager::IsPlaced(60));
+  fox->MUpdate();
+  fox->BtnClicked_Select();
+  EXPECT_EQ(t_.log().Count(added), 1u) << t_.log().Dump();
+  EXPECT_EQ(popups.Waiting().size(), 1u);
 }
 
 TEST_F(DenCustomizeTest, SwitchingTheDenRoomSendsTheChangesAndEmptiesTheDenWithoutRecording) {
@@ -208,6 +358,7 @@ class DenHotSpotTileTest : public DenCustomizeTest {
 };
 
 TEST_F(DenHotSpotTileTest, TappingTheOwnedItemAtTheCurrentLocationTakesItOffWithoutAsking) {
+  PopupQueue popups;
   auto record = StandingAt(At(0), 900);
   UI_HotSpotItem* tile = Tile(record);
   EXPECT_TRUE(tile->purchased);
@@ -218,17 +369,27 @@ TEST_F(DenHotSpotTileTest, TappingTheOwnedItemAtTheCurrentLocationTakesItOffWith
   EXPECT_EQ(At(0)->currentHotspotItemInfo, nullptr);
   EXPECT_TRUE(hotSpots_->hotSpotItems.empty());
   EXPECT_EQ(tile->priorHotSpotItemLocation(), nullptr) << "no question about another location";
+  EXPECT_TRUE(popups.Waiting().empty()) << "no question asked";
 }
 
 TEST_F(DenHotSpotTileTest, AnOwnedItemStandingElsewhereIsTakenOffThereOnlyOnYes) {
+  HoldTexts({{"34590", "Move it?"}, {"34591", "{0} stands elsewhere. Move it here?"}, {"9034", "Arch"}});
+  PopupQueue popups;
   auto record = StandingAt(At(1), 901);
+  std::static_pointer_cast<DenAccessoryDef>(record->def)->localizedNameID = "9034";
   UI_HotSpotItem* tile = Tile(record);
   tile->OnReadyTap();
   EXPECT_EQ(tile->priorHotSpotItemLocation(), At(1)) << "the question names where it stands";
-  tile->ReplaceHotSpotItemCallback("btn_no");
+  ASSERT_EQ(popups.Waiting().size(), 1u);
+  const QueuedPopupPtr question = popups.Last();
+  EXPECT_EQ(question->windowId, "UI_Popup_YesNo");
+  EXPECT_EQ(question->title, "Move it?");
+  EXPECT_EQ(question->message, "Arch stands elsewhere. Move it here?");
+  ASSERT_TRUE(question->onClosed);
+  question->onClosed("btn_no");
   t_.Frames(4);
   EXPECT_EQ(At(1)->currentHotspotItemInfo, record) << "no leaves it there";
-  tile->ReplaceHotSpotItemCallback("btn_yes");
+  question->onClosed("btn_yes");
   t_.Frames(4);
   EXPECT_EQ(At(1)->currentHotspotItemInfo, nullptr) << "yes takes it off its old location";
   EXPECT_TRUE(hotSpots_->hotSpotItems.empty());
