@@ -153,8 +153,7 @@ void SceneObjectPoolManager::Despawn(const std::string& name, Engine::GameObject
 }
 
 void SceneObjectPoolManager::ReturnToPool(ObjectPool& pool, Engine::GameObject* copy) {
-  Engine::Transform* manager = transform();
-  if (pool.reparentToPoolManager && copy->transform()->parent() != manager) copy->transform()->SetParent(manager, false);
+  if (pool.reparentToPoolManager && copy->parentObject() != gameObject()) copy->transform()->SetParent(transform(), false);
   SetObjectActive(copy, false, pool);
   const int64_t found = copy == pool.lastOut ? pool.lastOutSlot : pool.slots.Find(copy);
   const auto slot = static_cast<size_t>(found);
