@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/CoreSceneBehaviourExtensions.h"
-#include "core/messaging/CoreMessageManager.h"
 #include "core/logging/Dbg.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "core/routines/LCR.h"
 #include "core/routines/WaitController.h"
