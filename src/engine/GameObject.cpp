@@ -99,6 +99,10 @@ void GameObject::SetName(std::string name) {
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   activeSelf_ = active;
+  // Only behaviours, here or below, hear of the change: the runtime's walks pass over the rest.
+  if (children_.empty() &&
+      std::none_of(components_.begin(), components_.end(), [](const auto& c) { return c->isBehaviour(); }))
+    return;
   // The object's own flag changed: it changes in the hierarchy only under active parents.
   if (parent_ && !parent_->activeInHierarchy()) return;
   Scene* s = scene();

@@ -52,10 +52,13 @@ int64_t SceneObjectPoolManager::CopySlots::Find(const Engine::GameObject* copy) 
   return -1;
 }
 
-SceneObjectPoolManager::ObjectPool* SceneObjectPoolManager::Find(const std::string& name) const {
+SceneObjectPoolManager::ObjectPool* SceneObjectPoolManager::FindInMap(const std::string& name) const {
   if (!objectPools) return nullptr;
   const auto it = objectPools->find(name);
-  return it == objectPools->end() ? nullptr : &it->second;
+  if (it == objectPools->end()) return nullptr;
+  lastName_ = &it->first;
+  lastPool_ = &it->second;
+  return lastPool_;
 }
 
 void SceneObjectPoolManager::InitializePools() {
@@ -77,7 +80,8 @@ void SceneObjectPoolManager::CreatePool(Engine::GameObject* templateObject, int3
   pool.poolSize = poolSize;
   pool.reparentToPoolManager = reparentToPoolManager;
   for (int32_t i = 0; i < poolSize; ++i) {
-    pool.unused.emplace_back(InstantiateForPool(pool));
+    Engine::GameObject* copy = InstantiateForPool(pool);
+    pool.unused.push_back({copy, static_cast<int64_t>(pool.all.size() - 1)});
     pool.queued.back() = 1;
   }
   objectPools->emplace(name, std::move(pool));
@@ -109,16 +113,20 @@ Engine::GameObject* SceneObjectPoolManager::Spawn(const std::string& name, Engin
     return nullptr;
   }
   Engine::GameObject* copy = nullptr;
+  int64_t slot = -1;
   while (!copy && !pool->unused.empty()) {  // a copy destroyed by its game is passed over
     copy = pool->unused.front().get();
+    slot = pool->unused.front().slot;
     pool->unused.pop_front();
   }
-  if (copy)
-    if (const int64_t slot = pool->slots.Find(copy); slot >= 0) pool->queued[static_cast<size_t>(slot)] = 0;
+  if (copy && slot >= 0) pool->queued[static_cast<size_t>(slot)] = 0;
   if (!copy) {
     if (!allowPoolsToGrow || !pool->poolTemplate) return nullptr;
     copy = InstantiateForPool(*pool);
+    slot = static_cast<int64_t>(pool->all.size() - 1);
   }
+  pool->lastOut = copy;
+  pool->lastOutSlot = slot;
   copy->transform()->SetPositionAndRotation(position, rotation);
   SetObjectActive(copy, true, *pool);
   return copy;
@@ -145,18 +153,20 @@ void SceneObjectPoolManager::Despawn(const std::string& name, Engine::GameObject
 }
 
 void SceneObjectPoolManager::ReturnToPool(ObjectPool& pool, Engine::GameObject* copy) {
-  if (pool.reparentToPoolManager) copy->transform()->SetParent(transform(), false);
+  if (pool.reparentToPoolManager && copy->parentObject() != gameObject()) copy->transform()->SetParent(transform(), false);
   SetObjectActive(copy, false, pool);
-  const int64_t found = pool.slots.Find(copy);
+  const int64_t found = copy == pool.lastOut ? pool.lastOutSlot : pool.slots.Find(copy);
   const auto slot = static_cast<size_t>(found);
   if (found >= 0 && pool.all[slot].get() == copy) {
     if (pool.queued[slot]) return;
     pool.queued[slot] = 1;
-  } else if (std::any_of(pool.unused.begin(), pool.unused.end(),  // not made by this pool
-                         [copy](const Engine::Ref<Engine::GameObject>& ready) { return ready.get() == copy; })) {
+    pool.unused.push_back({copy, found});
     return;
   }
-  pool.unused.emplace_back(copy);
+  if (std::any_of(pool.unused.begin(), pool.unused.end(),  // not made by this pool
+                  [copy](const ReadyCopy& ready) { return ready.get() == copy; }))
+    return;
+  pool.unused.push_back({copy, -1});
 }
 
 void SceneObjectPoolManager::ResetPool(const std::string& name) {
@@ -182,6 +192,7 @@ void SceneObjectPoolManager::RemovePool(const std::string& name) {
   if (!pool) return;
   for (const Engine::Ref<Engine::GameObject>& made : pool->all)
     if (Engine::GameObject* copy = made.get()) Engine::Object::Destroy(copy);
+  ForgetLastFound();
   objectPools->erase(name);
 }
 
@@ -194,6 +205,7 @@ void SceneObjectPoolManager::RemoveAllPools() {
   for (auto& [name, pool] : *objectPools)
     for (const Engine::Ref<Engine::GameObject>& made : pool.all)
       if (Engine::GameObject* copy = made.get()) Engine::Object::Destroy(copy);
+  ForgetLastFound();
   objectPools->clear();
 }
 

@@ -5,17 +5,20 @@
 
 #include "core/CoreSceneBehaviourExtensions.h"
 #include "core/logging/Dbg.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "core/routines/LCR.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LevelChartData.h"
 #include "data/charts/LocalizationChartData.h"
+#include "dens/DenManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
 #include "engine/WidgetKitLayout.h"
@@ -28,6 +31,7 @@
 #include "model/PackMemberInfo.h"
 #include "ui/framework/ButtonsByName.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/input/KeyboardManager.h"
 #include "ui/social/PackTabLists.h"
 #include "ui/social/PackUtils.h"
 #include "ui/social/UI_Window_AlphaQuiz.h"
@@ -77,11 +81,20 @@ void UI_Window_Packs::MAwake() {
   BindButtons();
 }
 
+void UI_Window_Packs::MStart() {
+  KVRTWindow::MStart();
+  CoreMessageManager::AddListener("OnKeyboard", this, &UI_Window_Packs::OnKeyboard);
+  _keyboardListening = true;
+}
+
 void UI_Window_Packs::BindButtons() {
   using W = UI_Window_Packs;
   BindButtonsByName<W>(this, {{"btn_Close", &W::BtnClicked_Close},
                               {"btn_TakeQuiz", &W::BtnClicked_TakeQuiz},
                               {"btn_StartAPack", &W::BtnClicked_StartAPack},
+                              {"btn_GotoHideout", &W::BtnClicked_GotoHideout},
+                              {"btn_GotoHideout_Pack", &W::BtnClicked_GotoHideout_Pack},
+                              {"btn_GotoHideout_Alpha", &W::BtnClicked_GotoHideout_Alpha},
                               {"btn_LeavePack", &W::BtnClicked_LeavePack},
                               {"btn_DisbandPack", &W::BtnClicked_DisbandPack},
                               {"btn_RevokeRequest", &W::BtnClicked_RevokeRequest}});
@@ -124,6 +137,10 @@ void UI_Window_Packs::MOnEnable() {
 
 void UI_Window_Packs::MOnDestroy() {
   KVRTWindow::MOnDestroy();
+  if (_keyboardListening) CoreMessageManager::RemoveListener("OnKeyboard", this, &UI_Window_Packs::OnKeyboard);
+  _keyboardListening = false;
+  if (_keyboardTween) _keyboardTween->Kill();
+  _keyboardTween = nullptr;
   if (_repositionTable) _repositionTable->onReposition.Remove(_repositionToken);
   if (instance_.get() == this) instance_ = nullptr;
   exists = false;
@@ -159,6 +176,7 @@ void UI_Window_Packs::SetDesiredTab(ETab tab) {
 }
 
 void UI_Window_Packs::ShowTab() {
+  ShowPackObject(packChat.groupHideoutSubMenu, false);
   if (_desiredTab == ETab::PACKSETTINGS) {
     OpenPackSettingsTab();
   } else if (PopupDifferentLanguage()) {
@@ -229,9 +247,11 @@ void UI_Window_Packs::BtnClicked_StartAPack() {
   if (!me || !me->isMember()) return;
   const RoomManager* rooms = RoomManager::instance();
   if (rooms && rooms->CurrentLevelID() == PackUtils::kStartPackLevelDefId) {
+    // TUFFLE (5) is never drawn here.
     UI_Window_PackAllegiance::Open(static_cast<PackAlpha>(Engine::Random::Range(0, 5)), false);
     return;
   }
+  if (tweenPosition) tweenPosition->Play(tweenPosition->tweenFactor() <= 0);
   PackUtils::StartPack();
 }
 
@@ -282,9 +302,17 @@ void UI_Window_Packs::BtnClicked_TakeQuiz() {
   Close(true, false);
 }
 
+void UI_Window_Packs::BtnClicked_GotoHideout() {
+  Engine::GameObject* menu = packChat.groupHideoutSubMenu.get();
+  if (!menu) return;
+  if (menu->activeSelf()) return menu->SetActive(false);
+  menu->SetActive(true);
+  ShowPackObject(packChat.groupButtonPackHideout, !DenManager::PackHideout());
+  ShowPackObject(packChat.groupButtonAlphaHideout, !DenManager::AlphaHideout());
+}
+
 void UI_Window_Packs::GotoHideout(bool pack) {
-  const RoomManager* rooms = RoomManager::instance();
-  if (pack && rooms && rooms->IsPackHideout) {
+  if (pack && DenManager::PackHideout()) {
     KVRTWindowManager::QueuePopupOK(LocalizationChartData::GetString("45889"), LocalizationChartData::GetString("45890"));
     return;
   }
@@ -362,6 +390,29 @@ void UI_Window_Packs::OnTableReposition() {
 
 // --- chat ---
 
+void UI_Window_Packs::OnKeyboard(KeyboardMessage& message) {
+  Engine::UIWidget* widget = packChat.keyboardControlWidget.get();
+  if (!widget) return;
+  if (_chatControlWidgetStartValue == -1) _chatControlWidgetStartValue = widget->bottomAnchorOffset;
+  const int32_t target = _chatControlWidgetStartValue + (message.opened ? message.keyboardH + 200 : 0);
+  if (packChat.scrollBar) packChat.scrollBar->SetValue(1);
+  if (_keyboardTween) _keyboardTween->Kill();
+  Engine::Ref<Engine::UIWidget> input(widget);
+  Engine::TweenValue end;
+  end.v[0] = static_cast<float>(target);
+  _keyboardTween = Engine::Tween::To(
+      [input] {
+        Engine::TweenValue now;
+        if (input) now.v[0] = static_cast<float>(input->bottomAnchorOffset);
+        return now;
+      },
+      [input](const Engine::TweenValue& value) {
+        if (input) input->bottomAnchorOffset = static_cast<int32_t>(value.v[0]);
+      },
+      end, 1, 0.3f);
+  _keyboardTween->SetEase(Engine::Ease::InOutCubic).SetSnapping(true).SetTarget(widget);
+}
+
 void UI_Window_Packs::ChatSquelchPopup() {
   KVRTWindowManager::QueuePopupOK(LocalizationChartData::GetString("45941"), LocalizationChartData::GetString("45940"));
 }
@@ -410,6 +461,17 @@ void UI_Window_Packs::VerifyChat(float deltaTime) {
   }
 }
 
+Engine::MemberTable UI_Window_Packs::PackChatTabInfo::MakeMemberTable() {
+  using C = UI_Window_Packs::PackChatTabInfo;
+  return Engine::MemberTableBuilder<C>("UI_Window_Packs.PackChatTabInfo")
+      .Field("keyboardControlWidget", &C::keyboardControlWidget)
+      .Field("scrollBar", &C::scrollBar)
+      .Field("groupHideoutSubMenu", &C::groupHideoutSubMenu)
+      .Field("groupButtonAlphaHideout", &C::groupButtonAlphaHideout)
+      .Field("groupButtonPackHideout", &C::groupButtonPackHideout)
+      .Build();
+}
+
 Engine::MemberTable UI_Window_Packs::MakeMemberTable() {
   using W = UI_Window_Packs;
   return Engine::MemberTableBuilder<W>("UI_Window_Packs")
@@ -421,6 +483,8 @@ Engine::MemberTable UI_Window_Packs::MakeMemberTable() {
       .Field("grpPackInfo", &W::grpPackInfo)
       .Field("grpPackSettings", &W::grpPackSettings)
       .Field("grpPackLeaderboards", &W::grpPackLeaderboards)
+      .Field("packChat", &W::packChat)
+      .Field("tweenPosition", &W::tweenPosition)
       .Field("inputPackChat", &W::inputPackChat)
       .Field("chatPackMembers", &W::chatPackMembers)
       .Field("packName", &W::packName)

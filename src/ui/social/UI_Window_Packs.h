@@ -9,8 +9,12 @@
 // the player's own pending request to join ("45822" with the pack's coloured name) and revokes it
 // ("45821"). The feed, member, invite and leaderboard lists are not built here (PackTabLists).
 // `RefreshView` hides the desired tab's table, shows and lays it out three frames later (on the
-// level routine runner) and lays it out once more three frames after that.
+// level routine runner) and lays it out once more three frames after that. The chat input area
+// rises over the on-screen keyboard ("OnKeyboard": its keyboard height + 200 above its resting
+// bottom offset, in 0.3 s); the hideout button opens and shuts the sub-menu of the trips, which
+// offers no trip to the hideout the player is in, and shuts when the tab changes.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,12 +23,17 @@
 
 namespace Engine {
 class GameObject;
+class Tween;
 class UIInput;
 class UILabel;
+class UIProgressBar;
 class UIScrollView;
 class UITable;
 class UITexture;
+class UITweenPosition;
+class UIWidget;
 }  // namespace Engine
+class KeyboardMessage;
 struct PackInfo;
 
 class UI_Window_Packs : public KVRTWindow {
@@ -52,6 +61,16 @@ class UI_Window_Packs : public KVRTWindow {
     Engine::Ref<Engine::UILabel> labelJoinRequest;
     int32_t requestedPackID = 0;
     std::string _requestedPackName;
+  };
+  // The chat tab: its input area (anchored at its bottom), the feed's vertical scroll bar and the
+  // hideout sub-menu with its two trip buttons.
+  struct PackChatTabInfo : TabInfo {
+    KVRT_MEMBERS(PackChatTabInfo)
+
+   public:
+    Engine::Ref<Engine::UIWidget> keyboardControlWidget;
+    Engine::Ref<Engine::UIProgressBar> scrollBar;
+    Engine::Ref<Engine::GameObject> groupHideoutSubMenu, groupButtonAlphaHideout, groupButtonPackHideout;
   };
   struct PackSettingsTabInfo : TabInfo {
     Engine::Ref<Engine::GameObject> lockPackButton, unlockPackButton, groupLeave, groupDisband,
@@ -91,6 +110,7 @@ class UI_Window_Packs : public KVRTWindow {
   void BtnCLicked_JoinRequestOpenPackInfo();
   void UpdateOutgoingJoinRequest();
   static bool requestingMembers() { return _requestingMembers; }
+  void BtnClicked_GotoHideout();
   void BtnClicked_GotoHideout_Pack() { GotoHideout(true); }
   void BtnClicked_GotoHideout_Alpha() { GotoHideout(false); }
   bool PopupDifferentLanguage();
@@ -105,16 +125,22 @@ class UI_Window_Packs : public KVRTWindow {
 
   Engine::Ref<Engine::GameObject> grpOnOff, grpNoPack, grpPack, grpPackChat, grpPackInfo, grpPackSettings,
       grpPackLeaderboards;
-  TabInfo packChat, packLeaderboards;
+  void OnKeyboard(KeyboardMessage& message);
+  int32_t chatControlWidgetStartValue() const { return _chatControlWidgetStartValue; }
+
+  PackChatTabInfo packChat;
+  TabInfo packLeaderboards;
   PackInfoTabInfo packInfo;
   PackNone packNone;
   PackSettingsTabInfo packSettings;
+  Engine::Ref<Engine::UITweenPosition> tweenPosition;
   Engine::Ref<Engine::UIInput> inputPackChat;
   Engine::Ref<Engine::UILabel> chatPackMembers;
   std::vector<Engine::Ref<Engine::UILabel>> packName;
 
  protected:
   void MAwake() override;
+  void MStart() override;
   void OnOpen() override;
   void OnClose() override;
   void MOnEnable() override;
@@ -138,6 +164,10 @@ class UI_Window_Packs : public KVRTWindow {
   // The table whose next layout OnTableReposition waits for, and its listener.
   Engine::Ref<Engine::UITable> _repositionTable;
   uint64_t _repositionToken = 0;
+  // The resting bottom offset of the chat input area, -1 until the first keyboard message.
+  int32_t _chatControlWidgetStartValue = -1;
+  std::shared_ptr<Engine::Tween> _keyboardTween;
+  bool _keyboardListening = false;
 
   inline static Engine::Ref<UI_Window_Packs> instance_;
   inline static bool _requestingMembers = false;

@@ -396,10 +396,18 @@ bool UI_Window_Trade::CollectTabRecords(Tab tab) {
     TabList& list = _tabs[static_cast<int32_t>(tab)];
     list.records.reserve(list.records.size() + records.size());
     list.held.reserve(list.held.size() + records.size());
+    // The answer depends on the def alone (the mode holds for the walk): a run of records of one
+    // def asks once.
+    const BaseDef* lastDef = nullptr;
+    Tab lastInto = Tab::None;  // a record without def goes nowhere
     for (const auto& record : records) {
       if (!record) continue;
-      const Tab into = eligible(record.get());
-      if (into != Tab::None) AddToTab(into, record, false);
+      const BaseDef* def = record->def.get();
+      if (def != lastDef) {
+        lastDef = def;
+        lastInto = eligible(record.get());
+      }
+      if (lastInto != Tab::None) AddToTab(lastInto, record, false);
     }
   };
   if (me) {

@@ -166,6 +166,38 @@ TEST_F(SceneObjectPoolManagerTest, TheReadyQueueHoldsEachObjectOnceWhateverRoadI
   EXPECT_EQ(Ready("Tile").size(), 40u) << "every live copy once";
 }
 
+// Hand-outs and give-backs that alternate between pools, and a pool removed and made again under
+// its name, each reach the pool of the name they ask for.
+TEST_F(SceneObjectPoolManagerTest, EachNameReachesItsOwnPoolAlsoAfterAPoolIsMadeAgain) {
+  GameObject* rock = GameObject::CreateTemplate("Rock");
+  pools_->CreatePool(tile_, 2);
+  pools_->CreatePool(rock, 1);
+  GameObject* tile = pools_->Spawn("Tile", {}, Engine::Quaternion::identity());
+  GameObject* stone = pools_->Spawn("Rock", {}, Engine::Quaternion::identity());
+  GameObject* second = pools_->Spawn("Tile", {}, Engine::Quaternion::identity());
+  EXPECT_EQ(tile, All("Tile")[0].get());
+  EXPECT_EQ(stone, All("Rock")[0].get());
+  EXPECT_EQ(second, All("Tile")[1].get());
+  pools_->Despawn(tile);  // not the copy handed out last
+  pools_->Despawn(stone);
+  pools_->Despawn(tile);
+  EXPECT_EQ(Ready("Tile"), std::vector<GameObject*>{tile});
+  EXPECT_EQ(Ready("Rock"), std::vector<GameObject*>{stone});
+
+  pools_->RemovePool("Tile");
+  GameObject* bigTile = GameObject::CreateTemplate("Tile");
+  bigTile->transform()->SetLocalScale({3, 3, 3});
+  pools_->CreatePool(bigTile, 1);
+  GameObject* fresh = pools_->Spawn("Tile", {}, Engine::Quaternion::identity());
+  ASSERT_EQ(fresh, All("Tile")[0].get());
+  EXPECT_EQ(fresh->transform()->localScale().x, 3.0f);
+  pools_->Despawn(fresh);
+  EXPECT_EQ(Ready("Tile"), std::vector<GameObject*>{fresh});
+  pools_->RemoveAllPools();
+  EXPECT_EQ(pools_->Spawn("Rock", {}, Engine::Quaternion::identity()), nullptr);
+  EXPECT_EQ(Logged("Trying to spawn Rockwhich isn't part of the Object Pool! Must call CreateTilePool() First!"), 1u);
+}
+
 class ObjectPatternSpawnerTest : public ::testing::Test {
  protected:
   std::shared_ptr<GridObjectType> Entry(const std::string& guid, GameObject* spawn, int32_t index) {

@@ -9,14 +9,20 @@
 #include "../framework/WindowTestHost.h"
 #include "../widgets/WidgetTestHost.h"
 #include "data/charts/GlobalChartData.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "data/defs/GlobalDef.h"
+#include "data/defs/LevelDef.h"
+#include "engine/WidgetKitInput.h"
 #include "engine/WidgetKitLayout.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "model/PackInfo.h"
 #include "social/PackJoinRequestInfo.h"
 #include "social/PackManager.h"
+#include "ui/input/KeyboardManager.h"
 #include "ui/social/PackTabLists.h"
+#include "ui/social/UI_Window_PackAllegiance.h"
+#include "world/RoomManager.h"
 
 namespace {
 
@@ -47,16 +53,32 @@ class UI_Window_PacksTest : public uitest::WindowTest {
     window->grpPackChat = group("Chat");
     window->packNone.groupJoinRequest = group("JoinRequest");
     window->packNone.labelJoinRequest = group("JoinRequestLabel")->AddComponent<Engine::UILabel>();
+    Engine::GameObject* menu = group("HideoutSubMenu");
+    menu->SetActive(false);
+    window->packChat.groupHideoutSubMenu = menu;
+    window->packChat.groupButtonPackHideout = group("PackHideout");
+    window->packChat.groupButtonAlphaHideout = group("AlphaHideout");
+    auto* input = group("ChatInput")->AddComponent<Engine::UISprite>();
+    input->bottomAnchorOffset = 40;
+    window->packChat.keyboardControlWidget = input;
+    auto* bar = group("ScrollBar")->AddComponent<Engine::UIProgressBar>();
+    bar->SetValue(0.25f);
+    window->packChat.scrollBar = bar;
+    window->tweenPosition = go->AddComponent<Engine::UITweenPosition>();
+    window->tweenPosition->SetEnabled(false);
     templates["UI/Windows/UI_Window_Packs"] = go;
     AddPopupTemplate("UI_Popup_OK", {"btn_ok"});
     AddPopupTemplate("UI_Popup_YesNo");
     StartCore();
     net_.Start();
+    RoomManager::LevelLoads().clear();
+    UI_Window_PackAllegiance::opened.clear();
   }
   void TearDown() override {
     net_.Stop();
     PackManager::Clear();
     PackTabLists::calls.clear();
+    RoomManager::SetCurrentLevel(nullptr);
     Me::Clear();
   }
   void JoinPack(int32_t members, int32_t language) {
@@ -91,7 +113,30 @@ class UI_Window_PacksTest : public uitest::WindowTest {
   std::string ShownTitle() const { return Shown() && Shown()->_title ? Shown()->_title->text : std::string(); }
   int32_t English() const { return static_cast<int32_t>(Me::AccountLanguageId()); }
 
+  // A room manager that only answers where the player is (inactive: it loads no level).
+  RoomManager* Rooms() {
+    if (!rooms_) {
+      Engine::GameObject* go = Engine::GameObject::Create("RoomManager");
+      go->SetActive(false);
+      rooms_ = go->AddComponent<RoomManager>();
+      rooms_->InitInternal();
+    }
+    return rooms_;
+  }
+  void InLevel(const std::string& id) {
+    auto level = std::make_shared<LevelDef>();
+    level->defID = id;
+    Rooms();
+    RoomManager::SetCurrentLevel(level);
+  }
+  void LogInAs(AccountType type) {
+    auto me = std::make_shared<UserInfo>("ann");
+    me->accountType = type;
+    Me::SetUser(me);
+  }
+
   GlobalChartData* globals_ = nullptr;
+  RoomManager* rooms_ = nullptr;
   uitest::RecordingNetwork net_;
 };
 
@@ -300,6 +345,122 @@ TEST_F(UI_Window_PacksTest, ARefreshWithoutTableOrWithoutTheWindowLaysNothingOut
   t.Frames(8);
   EXPECT_FALSE(table->gameObject()->activeSelf());
   EXPECT_EQ(table->repositionCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The hideout button shows the sub-menu without the trip to the hideout the player stands in, a
+// second press shuts it, and a tab change shuts it too.
+TEST_F(UI_Window_PacksTest, TheHideoutSubMenuOffersNoTripToWhereThePlayerIsAndShutsOnATabChange) {
+  struct Case {
+    const char* name;
+    bool packHideout;
+    const char* level;
+    bool packButton, alphaButton;
+  };
+  const Case cases[] = {
+      {"in the pack hideout", true, "1460", false, true},
+      {"in an alpha hideout", false, "64649", true, false},
+      {"elsewhere", false, "1446", true, true},
+  };
+  JoinPack(3, English());
+  UI_Window_Packs* w = OpenPacks();
+  ASSERT_NE(w, nullptr);
+  Engine::GameObject* menu = w->packChat.groupHideoutSubMenu.get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rooms()->IsPackHideout = c.packHideout;
+    InLevel(c.level);
+    w->BtnClicked_GotoHideout();
+    EXPECT_TRUE(menu->activeSelf());
+    EXPECT_EQ(w->packChat.groupButtonPackHideout->activeSelf(), c.packButton);
+    EXPECT_EQ(w->packChat.groupButtonAlphaHideout->activeSelf(), c.alphaButton);
+    w->BtnClicked_GotoHideout();
+    EXPECT_FALSE(menu->activeSelf());
+  }
+  w->BtnClicked_GotoHideout();
+  t.Frames(2);
+  EXPECT_TRUE(menu->activeSelf()) << "open while the tab stays";
+  w->BtnClicked_PackSettings();
+  t.Frames(1);
+  EXPECT_EQ(w->currentTab(), Tab::PACKSETTINGS);
+  EXPECT_FALSE(menu->activeSelf());
+}
+
+// The chat input area rises by the keyboard's height + 200 over its resting offset in 0.3 s,
+// in-out cubic in whole units, and settles back there when the keyboard shuts; the listener goes
+// with the window.
+TEST_F(UI_Window_PacksTest, TheChatInputRisesOverTheKeyboardAndSettlesBack) {
+  JoinPack(3, English());
+  UI_Window_Packs* w = OpenPacks();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(CoreMessageManager::ListenerCount("OnKeyboard"), 1u);
+  Engine::UIWidget* input = w->packChat.keyboardControlWidget.get();
+  EXPECT_EQ(w->chatControlWidgetStartValue(), -1);
+
+  KeyboardMessage opened(true, 300);
+  CoreMessageManager::SendMessage("OnKeyboard", opened);
+  EXPECT_EQ(w->chatControlWidgetStartValue(), 40);
+  EXPECT_EQ(w->packChat.scrollBar->value(), 1.0f);
+  std::vector<int32_t> steps;
+  for (int i = 0; i < 6; ++i) {
+    t.Frames(1);
+    steps.push_back(input->bottomAnchorOffset);
+  }
+  // 0.0625 s frames: eased fractions 0.036, 0.289, 0.789, 0.981, 1 of the 500 units.
+  EXPECT_EQ(steps, (std::vector<int32_t>{58, 185, 435, 531, 540, 540}));
+
+  w->packChat.scrollBar->SetValue(0.5f);
+  KeyboardMessage shut(false, 300);
+  CoreMessageManager::SendMessage("OnKeyboard", shut);
+  EXPECT_EQ(w->packChat.scrollBar->value(), 1.0f);
+  t.Frames(6);
+  EXPECT_EQ(input->bottomAnchorOffset, 40) << "the resting offset, not the keyboard's";
+  EXPECT_EQ(w->chatControlWidgetStartValue(), 40);
+
+  Engine::Object::DestroyImmediate(w->gameObject());
+  EXPECT_EQ(CoreMessageManager::ListenerCount("OnKeyboard"), 0u);
+  CoreMessageManager::SendMessage("OnKeyboard", opened);
+  t.Frames(2);
+}
+
+// Starting a pack is for members: on the start-a-pack level a random allegiance among the first
+// five is chosen there; elsewhere the window's position tween turns and the road starts.
+TEST_F(UI_Window_PacksTest, StartingAPackChoosesAnAllegianceOnItsLevelOrTurnsTheTweenAndSetsOut) {
+  UI_Window_Packs* w = OpenPacks();
+  ASSERT_NE(w, nullptr);
+  Engine::UITweenPosition* tween = w->tweenPosition.get();
+  LogInAs(AccountType::NonMember);
+  w->BtnClicked_StartAPack();
+  EXPECT_FALSE(tween->enabled());
+  EXPECT_TRUE(RoomManager::LevelLoads().empty());
+
+  LogInAs(AccountType::PremiumMember);
+  InLevel("45959");
+  std::vector<int> drawn(6, 0);
+  for (int i = 0; i < 200; ++i) w->BtnClicked_StartAPack();
+  ASSERT_EQ(UI_Window_PackAllegiance::opened.size(), 200u);
+  for (const auto& [alpha, informationOnly] : UI_Window_PackAllegiance::opened) {
+    EXPECT_FALSE(informationOnly);
+    ASSERT_GE(static_cast<int>(alpha), 0);
+    ASSERT_LE(static_cast<int>(alpha), 5);
+    ++drawn[static_cast<size_t>(alpha)];
+  }
+  for (int alpha = 0; alpha < 5; ++alpha) EXPECT_GT(drawn[static_cast<size_t>(alpha)], 0) << alpha;
+  EXPECT_EQ(drawn[5], 0) << "TUFFLE is never drawn";
+  EXPECT_FALSE(tween->enabled());
+  EXPECT_TRUE(RoomManager::LevelLoads().empty());
+
+  InLevel("1446");
+  w->BtnClicked_StartAPack();
+  EXPECT_TRUE(tween->enabled());
+  EXPECT_EQ(tween->direction, Engine::UITweener::Direction::Forward);
+  EXPECT_EQ(RoomManager::LevelLoads(), std::vector<std::string>{"45959"});
+  tween->SetTweenFactor(1);
+  w->BtnClicked_StartAPack();
+  EXPECT_EQ(tween->direction, Engine::UITweener::Direction::Reverse) << "toggled back from its end";
 }
 
 }  // namespace

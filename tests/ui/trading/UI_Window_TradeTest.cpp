@@ -212,9 +212,15 @@ TEST_F(UI_Window_TradeTest, TheAccessoriesWalkSendsPetPiecesToTheirTabAndHoldsEa
   collarDef->defID = "4402";
   collarDef->parentChartName = "PetAccessoryChart";
   collar->def = collarDef;
+  auto leash = std::make_shared<ClothingInfo>();
+  leash->def = collarDef;
+  leash->invId = 5;
   auto bare = std::make_shared<ClothingInfo>();
   bare->invId = 4;  // no def: belongs to no tab
-  for (const auto& record : {hat, collar, bare, scarf}) Me::User()->AddAvatarAccessory(record);
+  auto first = std::make_shared<ClothingInfo>();
+  first->invId = 6;  // no def, leading the walk
+  // Runs of one def, a record listed twice and records without def between them.
+  for (const auto& record : {first, hat, hat, collar, leash, bare, scarf}) Me::User()->AddAvatarAccessory(record);
   UI_Window_Trade* w = OpenTrade(Mode::TradeListEdit);
   ASSERT_NE(w, nullptr);
   using Tab = UI_Window_Trade::Tab;
@@ -225,8 +231,9 @@ TEST_F(UI_Window_TradeTest, TheAccessoriesWalkSendsPetPiecesToTheirTabAndHoldsEa
     EXPECT_EQ(accessories[0], hat);
     EXPECT_EQ(accessories[1], scarf);
     const auto& pets = w->TabRecords(Tab::PetAccessories);
-    ASSERT_EQ(pets.size(), 1u) << "pass " << pass;
+    ASSERT_EQ(pets.size(), 2u) << "pass " << pass;
     EXPECT_EQ(pets[0], collar);
+    EXPECT_EQ(pets[1], leash);
   }
   CloseTrade(w);
 }
