@@ -11,8 +11,6 @@
 
 namespace Engine {
 
-std::uint64_t Transform::NextVersion() { return ++versionCounter_; }
-
 Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
@@ -20,10 +18,39 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_),
       version_(NextVersion()) {}
 
-std::uint64_t Transform::changeVersion() const {
-  std::uint64_t v = version_;
-  for (const Transform* p = parent(); p; p = p->parent()) v = v > p->version_ ? v : p->version_;
-  return v;
+void Transform::MarkStale() {
+  stale_ = true;
+  const GameObject* go = gameObject();
+  if (!go) return;
+  // Null entries are children being freed with their parent.
+  for (const auto& child : go->children_)
+    if (Transform* t = child ? child->transform_ : nullptr; t && !t->stale_) t->MarkStale();
+}
+
+// A level's world rotation is its parent's times its local rotation, its scale the parent's times
+// its local scale, and its position its local position scaled, turned and moved by the parent's.
+void Transform::RefreshFromParent() const {
+  const Transform* p = parent();
+  if (!p) {
+    world_ = {localRotation_, localScale_, localPosition_, version_};
+  } else {
+    const WorldPose& up = p->world_;
+    world_.position = up.Apply(localPosition_);
+    world_.rotation = up.rotation * localRotation_;
+    world_.scale = Vector3::Scale(up.scale, localScale_);
+    world_.version = version_ > up.version ? version_ : up.version;
+  }
+  stale_ = false;
+}
+
+void Transform::Refresh() const {
+  constexpr int kChain = 32;
+  const Transform* chain[kChain];
+  int depth = 0;
+  const Transform* t = this;
+  for (; t && t->stale_ && depth < kChain; t = t->parent()) chain[depth++] = t;
+  if (t && t->stale_) t->Refresh();  // deeper than the chain: the levels above it first
+  while (depth > 0) chain[--depth]->RefreshFromParent();
 }
 
 void Transform::SetHasChanged(bool changed) {
@@ -73,74 +100,6 @@ void Transform::Translate(Vector3 translation, const Transform* relativeTo) {
   SetPosition(position() + (relativeTo ? relativeTo->TransformDirection(translation) : translation));
 }
 
-namespace {
-
-// A transform's world rotation, lossy scale and position. Each level's are its parent's rotation
-// times its local rotation, the parent's scale times its local scale, and its local position
-// scaled, turned and moved by the parent's: worked out once per level from the root down (the
-// same operations in the same order as level by level, so the same results), not again for
-// each of rotation, scale and position at every level.
-struct WorldPose {
-  Quaternion rotation;
-  Vector3 scale;
-  Vector3 position;
-  Vector3 Apply(Vector3 local) const { return rotation * Vector3::Scale(scale, local) + position; }
-};
-
-Quaternion FreshRotation(const Transform& t) {
-  const Transform* p = t.parent();
-  return p ? FreshRotation(*p) * t.localRotation() : t.localRotation();
-}
-
-Vector3 FreshScale(const Transform& t) {
-  const Transform* p = t.parent();
-  return p ? Vector3::Scale(FreshScale(*p), t.localScale()) : t.localScale();
-}
-
-WorldPose PoseOf(const Transform& t) {
-  constexpr int kMaxDepth = 32;
-  const Transform* chain[kMaxDepth];
-  int depth = 0;
-  for (const Transform* a = &t; a; a = a->parent()) {
-    if (depth == kMaxDepth) return {FreshRotation(t), FreshScale(t), PoseOf(*t.parent()).Apply(t.localPosition())};
-    chain[depth++] = a;
-  }
-  const Transform* top = chain[depth - 1];
-  WorldPose pose{top->localRotation(), top->localScale(), top->localPosition()};
-  for (int i = depth - 2; i >= 0; --i) {
-    const Transform* level = chain[i];
-    pose.position = pose.Apply(level->localPosition());
-    pose.rotation = pose.rotation * level->localRotation();
-    pose.scale = Vector3::Scale(pose.scale, level->localScale());
-  }
-  return pose;
-}
-
-// World poses worked out lately, one per slot chosen by the transform's address. A slot answers
-// for its transform while the newest change version on the way to the root is the one it was
-// worked out at: every change of a local pose or a parent takes a new, larger version, and so
-// does a new transform (one at the address of a destroyed one included). Main thread only.
-struct KeptPose {
-  const Transform* of = nullptr;
-  std::uint64_t version = 0;
-  WorldPose pose;
-};
-constexpr int kKeptSlotBits = 10;
-KeptPose gKept[std::size_t{1} << kKeptSlotBits];
-
-WorldPose KeptPoseOf(const Transform& t) {
-  const std::uint64_t version = t.changeVersion();
-  const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&t));
-  KeptPose& slot = gKept[(address * 0x9E3779B97F4A7C15ull) >> (64 - kKeptSlotBits)];
-  if (slot.of != &t || slot.version != version) slot = {&t, version, PoseOf(t)};
-  return slot.pose;
-}
-
-}  // namespace
-
-// A level's world position is its parent's pose applied to its local position, the last step of
-// its own pose.
-Vector3 Transform::position() const { return parent() ? KeptPoseOf(*this).position : localPosition_; }
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();
@@ -155,7 +114,7 @@ void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) 
     return;
   }
   // The parent's world pose once, for the position and the rotation (the same values as theirs).
-  const WorldPose pose = KeptPoseOf(*p);
+  const WorldPose& pose = p->World();
   const Quaternion back = Quaternion::Inverse(pose.rotation);
   const Vector3 s = pose.scale;
   const Vector3 v = back * (world - pose.position);
@@ -164,19 +123,15 @@ void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) 
   SetLocalRotation(back * worldRotation);
 }
 
-Quaternion Transform::rotation() const { return parent() ? KeptPoseOf(*this).rotation : localRotation_; }
-
 void Transform::SetRotation(Quaternion world) {
   const Transform* p = parent();
   SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * world : world);
 }
 
-Vector3 Transform::lossyScale() const { return parent() ? KeptPoseOf(*this).scale : localScale_; }
-
-Vector3 Transform::TransformPoint(Vector3 local) const { return KeptPoseOf(*this).Apply(local); }
+Vector3 Transform::TransformPoint(Vector3 local) const { return World().Apply(local); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  const WorldPose pose = KeptPoseOf(*this);
+  const WorldPose& pose = World();
   const Vector3 s = pose.scale;
   const Vector3 v = Quaternion::Inverse(pose.rotation) * (world - pose.position);
   auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
@@ -232,6 +187,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     go->scene_ = oldScene;
     oldScene->AddRoot(std::move(owned));
   }
+  if (!stale_) MarkStale();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);

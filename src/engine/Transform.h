@@ -19,6 +19,9 @@ enum class Space { World, Self };
 // moves whenever the world pose may have moved; physics and rendering keep the version they last
 // synced and compare. `hasChanged` is true when the world pose changed since it was last set
 // false (new transforms start true); the engine never clears it.
+//
+// The world pose and the change version are kept on the transform until a change here or above
+// marks it stale; a read of a stale transform works them out from its parent's kept ones.
 class Transform final : public Component {
   KVRT_TYPE(Transform, Component, "Engine.Transform")
 
@@ -50,11 +53,11 @@ class Transform final : public Component {
     Touch();
   }
 
-  Vector3 position() const;
+  Vector3 position() const { return World().position; }
   void SetPosition(Vector3 world);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return World().rotation; }
   void SetRotation(Quaternion world);
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return World().scale; }
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
   // SetPosition then SetRotation, reading the parent's world pose once.
@@ -95,7 +98,7 @@ class Transform final : public Component {
 
   bool hasChanged() const { return changeVersion() > clearedAt_; }
   void SetHasChanged(bool changed);
-  std::uint64_t changeVersion() const;
+  std::uint64_t changeVersion() const { return World().version; }
   // The newest number handed out so far (unchanged means no transform changed).
   static std::uint64_t currentVersion() { return versionCounter_; }
 
@@ -116,14 +119,40 @@ class Transform final : public Component {
   void DetachChildren();
 
  private:
-  static std::uint64_t NextVersion();
-  void Touch() { version_ = NextVersion(); }
+  // World rotation, lossy scale and position, and the largest change version on the way to the
+  // root.
+  struct WorldPose {
+    Quaternion rotation;
+    Vector3 scale;
+    Vector3 position;
+    std::uint64_t version = 0;
+    Vector3 Apply(Vector3 local) const { return rotation * Vector3::Scale(scale, local) + position; }
+  };
+
+  static std::uint64_t NextVersion() { return ++versionCounter_; }
+  void Touch() {
+    version_ = NextVersion();
+    if (!stale_) MarkStale();
+  }
+  // Marks this transform and its descendants stale, stopping at stale ones: a clean transform's
+  // ancestors are clean, so a stale one's descendants are stale already.
+  void MarkStale();
+  const WorldPose& World() const {
+    if (stale_) Refresh();
+    return world_;
+  }
+  // Works out the kept pose of this stale transform and of its stale ancestors, from the root
+  // down.
+  void Refresh() const;
+  void RefreshFromParent() const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   std::uint64_t version_ = 0;
   std::uint64_t clearedAt_ = 0;
+  mutable WorldPose world_;
+  mutable bool stale_ = true;
   // Main-thread only, like the rest of the scene.
   static inline std::uint64_t versionCounter_ = 0;
 };

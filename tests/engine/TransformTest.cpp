@@ -2,10 +2,12 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
@@ -237,4 +239,234 @@ TEST(TransformTest, KeptWorldPosesMatchFreshOnesThroughRandomChanges) {
     }
     for (GameObject* go : objects) check(go->transform());
   }
+}
+
+namespace {
+// root (0, 0, 0) → middle, local (0, 0, 1) → leaf, local (1, 0, 0), every pose read once so that
+// all three are kept.
+struct KeptChain {
+  Transform* root = GameObject::Create("root")->transform();
+  Transform* middle = GameObject::Create("middle")->transform();
+  Transform* leaf = GameObject::Create("leaf")->transform();
+  KeptChain() {
+    middle->SetParent(root, false);
+    middle->SetLocalPosition({0, 0, 1});
+    leaf->SetParent(middle, false);
+    leaf->SetLocalPosition({1, 0, 0});
+    ExpectPose(leaf->position(), {1, 0, 1});
+  }
+};
+
+void ExpectFresh(const Transform* t) {
+  const FreshPose fresh = FreshWorldPose(t);
+  EXPECT_TRUE(SameBits(t->position(), fresh.position)) << t->gameObject()->name();
+  EXPECT_TRUE(SameBits(t->rotation(), fresh.rotation)) << t->gameObject()->name();
+  EXPECT_TRUE(SameBits(t->lossyScale(), fresh.scale)) << t->gameObject()->name();
+}
+
+struct Survivor : Behaviour {
+  std::function<void()> onDestroy;
+  void OnDestroy() override {
+    if (onDestroy) onDestroy();
+  }
+};
+}  // namespace
+
+// Each way of changing a kept transform's pose reaches its kept descendants: the leaf's world
+// pose and change version follow at once.
+TEST(TransformKeptPoseTest, EverySetterReachesKeptDescendants) {
+  const Quaternion quarter = Quaternion::Euler(0, 90, 0);  // +z turns to +x, +x to -z
+  struct Case {
+    const char* name;
+    std::function<void(Transform*)> change;  // applied to the root
+    Vector3 leaf;
+  };
+  const std::vector<Case> cases = {
+      {"SetLocalPosition", [](Transform* r) { r->SetLocalPosition({2, 0, 0}); }, {3, 0, 1}},
+      {"SetLocalRotation", [&](Transform* r) { r->SetLocalRotation(quarter); }, {1, 0, -1}},
+      {"SetLocalScale", [](Transform* r) { r->SetLocalScale({2, 3, 4}); }, {2, 0, 4}},
+      {"SetLocalEulerAngles", [](Transform* r) { r->SetLocalEulerAngles({0, 90, 0}); }, {1, 0, -1}},
+      {"SetLocalPositionAndRotation", [&](Transform* r) { r->SetLocalPositionAndRotation({2, 0, 0}, quarter); }, {3, 0, -1}},
+      {"SetPosition", [](Transform* r) { r->SetPosition({0, 5, 0}); }, {1, 5, 1}},
+      {"SetRotation", [&](Transform* r) { r->SetRotation(quarter); }, {1, 0, -1}},
+      {"SetEulerAngles", [](Transform* r) { r->SetEulerAngles({0, 90, 0}); }, {1, 0, -1}},
+      {"SetPositionAndRotation", [&](Transform* r) { r->SetPositionAndRotation({0, 5, 0}, quarter); }, {1, 5, -1}},
+      {"SetForward", [](Transform* r) { r->SetForward({1, 0, 0}); }, {1, 0, -1}},
+      {"SetRight", [](Transform* r) { r->SetRight({0, 0, -1}); }, {1, 0, -1}},
+      {"Rotate self", [](Transform* r) { r->Rotate({0, 90, 0}); }, {1, 0, -1}},
+      {"Rotate axis", [](Transform* r) { r->Rotate(Vector3::up(), 90, Space::World); }, {1, 0, -1}},
+      {"RotateAround", [](Transform* r) { r->RotateAround({0, 0, 1}, Vector3::up(), 180); }, {-1, 0, 1}},
+      {"LookAt", [](Transform* r) { r->LookAt({4, 0, 0}); }, {1, 0, -1}},
+      {"Translate", [](Transform* r) { r->Translate({0, 5, 0}); }, {1, 5, 1}},
+      {"Translate relative", [](Transform* r) { r->Translate({0, 5, 0}, nullptr); }, {1, 5, 1}},
+      {"SetHasChanged", [](Transform* r) { r->SetHasChanged(true); }, {1, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRuntime t;
+    KeptChain chain;
+    chain.leaf->SetHasChanged(false);
+    const auto before = chain.leaf->changeVersion();
+    c.change(chain.root);
+    ExpectPose(chain.leaf->position(), c.leaf);
+    EXPECT_TRUE(chain.leaf->hasChanged());
+    EXPECT_GT(chain.leaf->changeVersion(), before);
+    EXPECT_EQ(chain.leaf->changeVersion(), Transform::currentVersion());
+    ExpectFresh(chain.middle);
+    ExpectFresh(chain.leaf);
+  }
+}
+
+TEST(TransformKeptPoseTest, ReparentingKeepsTheWorldOrTheLocalPose) {
+  TestRuntime t;
+  KeptChain chain;
+  Transform* other = GameObject::Create("other")->transform();
+  other->SetPositionAndRotation({10, 0, 0}, Quaternion::Euler(0, 90, 0));
+  ExpectPose(other->position(), {10, 0, 0});
+
+  chain.middle->SetParent(other, true);  // the world pose stays
+  ExpectPose(chain.middle->position(), {0, 0, 1});
+  ExpectPose(chain.leaf->position(), {1, 0, 1});
+  ExpectFresh(chain.leaf);
+  other->SetLocalPosition({20, 0, 0});  // now the leaf follows its new parent
+  ExpectPose(chain.leaf->position(), {11, 0, 1});
+  chain.root->SetLocalPosition({0, 7, 0});  // and no longer its old one
+  ExpectPose(chain.leaf->position(), {11, 0, 1});
+
+  // The local pose under the turned parent: (-1, 0, -10), turned back a quarter.
+  chain.middle->SetParent(chain.root, false);  // the local pose stays
+  ExpectPose(chain.middle->localPosition(), {-1, 0, -10});
+  ExpectPose(chain.leaf->position(), {-1, 7, -9});
+  ExpectFresh(chain.leaf);
+  chain.middle->SetParent(nullptr, false);
+  ExpectPose(chain.leaf->position(), {-1, 0, -9});
+  ExpectFresh(chain.leaf);
+
+  // Moving a sibling ahead changes no pose and no version.
+  Transform* sibling = GameObject::Create("sibling")->transform();
+  sibling->SetParent(chain.middle, false);
+  const auto version = chain.leaf->changeVersion();
+  sibling->SetAsFirstSibling();
+  EXPECT_EQ(chain.leaf->GetSiblingIndex(), 1);
+  EXPECT_EQ(chain.leaf->changeVersion(), version);
+  ExpectPose(chain.leaf->position(), {-1, 0, -9});
+}
+
+// Forty levels, each one unit along x and a tenth of a turn about up: a change in the middle
+// moves the levels below it and leaves those above (pose and version) as they were.
+TEST(TransformKeptPoseTest, DeepChainChangedInTheMiddle) {
+  TestRuntime t;
+  std::vector<Transform*> levels;
+  for (int i = 0; i < 40; ++i) {
+    Transform* tr = GameObject::Create("level" + std::to_string(i))->transform();
+    if (i > 0) tr->SetParent(levels.back(), false);
+    tr->SetLocalPositionAndRotation({1, 0, 0}, Quaternion::Euler(0, 9, 0));
+    levels.push_back(tr);
+  }
+  Transform* leaf = levels.back();
+  for (Transform* tr : levels) ExpectFresh(tr);
+  const auto above = levels[19]->changeVersion();
+  const Vector3 abovePosition = levels[19]->position();
+
+  levels[20]->SetLocalScale({2, 2, 2});
+  EXPECT_EQ(levels[19]->changeVersion(), above);
+  EXPECT_TRUE(SameBits(levels[19]->position(), abovePosition));
+  EXPECT_EQ(leaf->changeVersion(), levels[20]->changeVersion());
+  ExpectFresh(leaf);  // read first: the 20 stale levels are worked out from the leaf's read
+  for (Transform* tr : levels) ExpectFresh(tr);
+  EXPECT_FLOAT_EQ(leaf->lossyScale().x, 2);
+
+  // The root changes: all 40 are stale and the leaf is read first, beyond a chain of 32.
+  levels[0]->SetLocalRotation(Quaternion::Euler(0, 0, 30));
+  ExpectFresh(leaf);
+  for (Transform* tr : levels) ExpectFresh(tr);
+
+  // Straight and unscaled, the leaf is 40 units out; moving level 20 by 5 moves it by 5.
+  for (Transform* tr : levels) tr->SetLocalPositionAndRotation({1, 0, 0}, Quaternion::identity());
+  levels[0]->SetLocalRotation(Quaternion::identity());
+  levels[20]->SetLocalScale({1, 1, 1});
+  ExpectPose(leaf->position(), {40, 0, 0});
+  levels[20]->SetLocalPosition({6, 0, 0});
+  ExpectPose(leaf->position(), {45, 0, 0});
+  ExpectPose(levels[19]->position(), {20, 0, 0});
+}
+
+TEST(TransformKeptPoseTest, ChildAddedUnderAKeptParent) {
+  TestRuntime t;
+  KeptChain chain;
+  chain.root->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+  ExpectPose(chain.leaf->position(), {1, 0, -1});  // the whole chain kept again
+
+  Transform* added = GameObject::Create("added")->transform();
+  added->SetLocalPosition({0, 0, 2});
+  ExpectPose(added->position(), {0, 0, 2});  // kept as a root
+  added->SetParent(chain.leaf, false);
+  ExpectPose(added->position(), {3, 0, -1});
+  ExpectFresh(added);
+
+  // A copy placed under the kept leaf, its own child included.
+  GameObject* below = GameObject::Create("below");
+  below->transform()->SetParent(added, false);
+  below->transform()->SetLocalPosition({0, 1, 0});
+  GameObject* copy = GameObject::Instantiate(*added->gameObject(), chain.leaf, false);
+  ASSERT_NE(copy, nullptr);
+  ExpectPose(copy->transform()->position(), {3, 0, -1});
+  ExpectPose(copy->transform()->GetChild(0)->position(), {3, 1, -1});
+  ExpectFresh(copy->transform()->GetChild(0));
+  EXPECT_TRUE(copy->transform()->hasChanged());
+  EXPECT_GT(copy->transform()->changeVersion(), added->changeVersion());
+}
+
+// A destroyed middle level takes its subtree with it; the levels left keep following changes,
+// including one made by a callback while the middle is being destroyed.
+TEST(TransformKeptPoseTest, DestroyOfAMiddleLevel) {
+  TestRuntime t;
+  KeptChain chain;
+  Transform* sibling = GameObject::Create("sibling")->transform();
+  sibling->SetParent(chain.root, false);
+  sibling->SetLocalPosition({0, 2, 0});
+  ExpectPose(sibling->position(), {0, 2, 0});
+  auto* witness = chain.leaf->gameObject()->AddComponent<Survivor>();
+  witness->onDestroy = [&] { chain.root->SetLocalPosition({5, 0, 0}); };
+
+  Object::Destroy(chain.middle->gameObject());
+  t.Frames(1);
+  EXPECT_EQ(chain.root->childCount(), 1);
+  ExpectPose(sibling->position(), {5, 2, 0});
+  chain.root->SetLocalPosition({0, 0, 3});  // the freed levels are no longer reached
+  ExpectPose(sibling->position(), {0, 2, 3});
+  ExpectFresh(sibling);
+
+  Object::DestroyImmediate(sibling->gameObject());
+  chain.root->SetLocalScale({2, 2, 2});
+  EXPECT_EQ(chain.root->childCount(), 0);
+  ExpectPose(chain.root->lossyScale(), {2, 2, 2});
+}
+
+// The change version of a kept descendant moves with every change above it, and only then.
+TEST(TransformKeptPoseTest, ChangeVersionMovesForDescendants) {
+  TestRuntime t;
+  KeptChain chain;
+  const auto start = chain.leaf->changeVersion();
+  chain.leaf->SetHasChanged(false);
+  (void)chain.leaf->position();
+  t.Frames(1);
+  EXPECT_EQ(chain.leaf->changeVersion(), start);
+  EXPECT_FALSE(chain.leaf->hasChanged());
+
+  chain.middle->SetLocalPosition({0, 0, 2});
+  const auto afterMiddle = chain.leaf->changeVersion();
+  EXPECT_GT(afterMiddle, start);
+  EXPECT_EQ(afterMiddle, chain.middle->changeVersion());
+  EXPECT_LT(chain.root->changeVersion(), afterMiddle);
+  chain.leaf->SetHasChanged(false);
+
+  chain.root->SetLocalPosition({1, 0, 0});
+  EXPECT_TRUE(chain.leaf->hasChanged());
+  EXPECT_EQ(chain.leaf->changeVersion(), chain.root->changeVersion());
+  EXPECT_EQ(chain.middle->changeVersion(), chain.root->changeVersion());
+  ExpectPose(chain.leaf->position(), {2, 0, 2});
+
+  chain.leaf->SetLocalPosition({1, 0, 0});  // the same value is still a change
+  EXPECT_GT(chain.leaf->changeVersion(), chain.root->changeVersion());
 }
