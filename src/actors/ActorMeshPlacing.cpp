@@ -12,6 +12,7 @@
 #include "actors/fx/FXApplyParentAccessoryColor.h"
 #include "actors/fx/SkinnedParticles.h"
 #include "core/logging/Dbg.h"
+#include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
 #include "economy/PotionManager.h"
 #include "economy/StatusEffectManager.h"
@@ -115,6 +116,21 @@ void ActorMesh::ApplyItemOffsets(const ActorMeshAttachedAccessory& record, Trans
   }
 }
 
+void ActorMesh::LogAlternatePieces(const ActorMeshAttachedAccessory& record) const {
+  std::string hung;
+  for (const Ref<GameObject>* piece : {&record.accObjCentered, &record.accObjCentered2, &record.accObjCentered3}) {
+    GameObject* found = piece->get();
+    Transform* node = found && found->activeSelf() ? found->transform()->parent() : nullptr;
+    if (!node) continue;
+    // Past the fit pivots and the adjustment, to the attach node.
+    while (node->parent() && (node->name() == "Pivot A" || node->name() == "Pivot B" || node->name() == "Adjustment"))
+      node = node->parent();
+    hung += (hung.empty() ? "" : ", ") + found->name() + " on " + node->name();
+  }
+  DBG_LOG("#Acc# " + gameObject()->name() + " wears " + (record.def ? record.def->defName : std::string("?")) + ": " +
+          (hung.empty() ? std::string("nothing hung") : hung));
+}
+
 void ActorMesh::UpdateAttachedAccessoriesForCurrentMesh() {
   if (!gameObject()) return;
   if (!_finishedBuilding && !_attachedAccessories.empty())
@@ -160,6 +176,8 @@ void ActorMesh::UpdateAttachedAccessoriesForCurrentMesh() {
         ApplyItemOffsets(*record, t->get());
       for (const Ref<Transform>& extra : record->accTransExtras) ApplyItemOffsets(*record, extra.get());
       if (!IsPet()) ApplyUserFitForAccessory(*record);
+      if (record->options && record->options->alternateAttachPoint != ActorMeshAlternateBackAttachPoint::Normal)
+        LogAlternatePieces(*record);
     } else {
       Dbg::LogError("_attachNodes are NULL!", this);
     }
