@@ -334,6 +334,8 @@ class ActorMesh : public ManagedBehaviour {
   void ApplyItemOffsets(const ActorMeshAttachedAccessory& record, Engine::Transform* piece);
   // Flags, nodes, offsets, fit and materials of every worn accessory on the current model.
   void UpdateAttachedAccessoriesForCurrentMesh();
+  // Logs where the centred pieces of an accessory with an alternate attach point hang.
+  void LogAlternatePieces(const ActorMeshAttachedAccessory& record) const;
   // The accessory's renderers take the set's materials (skinned renderers the skinned one, else
   // the mesh one) and each piece a copy of the effect template, replacing the one before.
   void ApplyMaterialToAttachedAccessory(ActorMeshAttachedAccessory& record, Engine::Material* meshMaterial,

@@ -1,24 +1,30 @@
 // The placing pass: every worn accessory's body flags, nodes, offsets, fit and material on the
-// current model, and the accessory materials of a potion or ghost set.
-//
-// Differs from the design: an effect template of a set is not shown on the pieces yet (the
-// materials are).
+// current model, and the accessory materials and effect of a potion or ghost set.
+#include <algorithm>
+
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 #include "actors/ActorMeshAttachedAccessory.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
+#include "actors/fx/EffectMaterials.h"
+#include "actors/fx/FXApplyParentAccessoryColor.h"
+#include "actors/fx/SkinnedParticles.h"
 #include "core/logging/Dbg.h"
+#include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
 #include "economy/PotionManager.h"
 #include "economy/StatusEffectManager.h"
 #include "engine/Animator.h"
+#include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 #include "model/ActorInfo.h"
+#include "model/ClothingInfo.h"
 #include "model/UserInfo.h"
 #include "util/CoreTransformExtensions.h"
 #include "util/SharedUtils.h"
@@ -32,6 +38,29 @@ using AP = ActorMeshAccessoryAttachPoint;
 namespace {
 
 constexpr const char* kGhostEffect = "71924";
+// Clothing upgrades whose effect emits from the accessory: over its surface, or from its meshes.
+constexpr const char* kSurfaceParticlesUpgrade = "101193";
+constexpr const char* kMeshShapeUpgrade = "89900";
+
+// The plain effect's first particle system fades with the brightness of its start colour.
+void FadeByBrightness(Engine::ParticleSystem& particles) {
+  Engine::Color& start = particles.main().startColor;
+  float h = 0, s = 0, v = 0;
+  Engine::Color::RGBToHSV(start, h, s, v);
+  start.a = 1 - 0.85f * std::clamp(v, 0.0f, 1.0f);
+}
+
+void BindShape(Engine::ParticleSystem& particles, Engine::Renderer* renderer) {
+  Engine::ParticleShapeModule& shape = particles.shape();
+  if (auto* skinned = dynamic_cast<Engine::SkinnedMeshRenderer*>(renderer)) {
+    shape.shapeType = Engine::ParticleSystemShapeType::SkinnedMeshRenderer;
+    shape.skinnedMeshRenderer = skinned;
+  } else if (dynamic_cast<Engine::MeshRenderer*>(renderer)) {
+    shape.shapeType = Engine::ParticleSystemShapeType::MeshRenderer;
+    shape.meshRenderer = renderer;
+  }
+  shape.useMeshColors = false;
+}
 
 void Mirror(Vector3& offset, Vector3& rotation) {
   offset.x = -offset.x;
@@ -87,6 +116,21 @@ void ActorMesh::ApplyItemOffsets(const ActorMeshAttachedAccessory& record, Trans
   }
 }
 
+void ActorMesh::LogAlternatePieces(const ActorMeshAttachedAccessory& record) const {
+  std::string hung;
+  for (const Ref<GameObject>* piece : {&record.accObjCentered, &record.accObjCentered2, &record.accObjCentered3}) {
+    GameObject* found = piece->get();
+    Transform* node = found && found->activeSelf() ? found->transform()->parent() : nullptr;
+    if (!node) continue;
+    // Past the fit pivots and the adjustment, to the attach node.
+    while (node->parent() && (node->name() == "Pivot A" || node->name() == "Pivot B" || node->name() == "Adjustment"))
+      node = node->parent();
+    hung += (hung.empty() ? "" : ", ") + found->name() + " on " + node->name();
+  }
+  DBG_LOG("#Acc# " + gameObject()->name() + " wears " + (record.def ? record.def->defName : std::string("?")) + ": " +
+          (hung.empty() ? std::string("nothing hung") : hung));
+}
+
 void ActorMesh::UpdateAttachedAccessoriesForCurrentMesh() {
   if (!gameObject()) return;
   if (!_finishedBuilding && !_attachedAccessories.empty())
@@ -132,6 +176,8 @@ void ActorMesh::UpdateAttachedAccessoriesForCurrentMesh() {
         ApplyItemOffsets(*record, t->get());
       for (const Ref<Transform>& extra : record->accTransExtras) ApplyItemOffsets(*record, extra.get());
       if (!IsPet()) ApplyUserFitForAccessory(*record);
+      if (record->options && record->options->alternateAttachPoint != ActorMeshAlternateBackAttachPoint::Normal)
+        LogAlternatePieces(*record);
     } else {
       Dbg::LogError("_attachNodes are NULL!", this);
     }
@@ -152,8 +198,7 @@ void ActorMesh::UpdateAttachedAccessoriesForCurrentMesh() {
 
 void ActorMesh::ApplyMaterialToAttachedAccessory(ActorMeshAttachedAccessory& record, Engine::Material* meshMaterial,
                                                  Engine::Material* skinnedMeshMaterial,
-                                                 Engine::Material* particleMaterial,
-                                                 GameObject* /*effectTemplate*/) {
+                                                 Engine::Material* particleMaterial, GameObject* effectTemplate) {
   Engine::Material* skinned = skinnedMeshMaterial ? skinnedMeshMaterial : meshMaterial;
   std::vector<GameObject*> pieces;
   for (const Ref<GameObject>* piece :
@@ -163,9 +208,32 @@ void ActorMesh::ApplyMaterialToAttachedAccessory(ActorMeshAttachedAccessory& rec
     if (GameObject* found = piece->get()) pieces.push_back(found);
   for (const Ref<GameObject>& extra : record.accObjExtras)
     if (GameObject* found = extra.get()) pieces.push_back(found);
-  for (GameObject* piece : pieces)
+  const bool surfaceParticles = record.info && record.info->hasUpgrade(kSurfaceParticlesUpgrade);
+  const bool meshShape = record.info && record.info->hasUpgrade(kMeshShapeUpgrade);
+  // The first surface target found takes the renderers of its piece and of every later one.
+  SkinnedParticles* surfaceTarget = nullptr;
+  for (GameObject* piece : pieces) {
+    std::vector<Engine::ParticleSystem*> shaped;
+    if (effectTemplate) {
+      auto* holder = piece->GetComponent<ClothingFXContainer>();
+      if (!holder) holder = piece->AddComponent<ClothingFXContainer>();
+      if (GameObject* shown = holder->FXParticleSystemTemplate.get()) Engine::Object::Destroy(shown);
+      GameObject* effect = GameObject::Instantiate(*effectTemplate, piece->transform());
+      holder->FXParticleSystemTemplate = effect;
+      if (surfaceParticles) {
+        if (!surfaceTarget) surfaceTarget = effect->GetComponentInChildren<SkinnedParticles>(true);
+      } else if (auto* tint = effect->GetComponentInChildren<FXApplyParentAccessoryColor>(true)) {
+        tint->ApplyColorFromActorAccessory(record);
+      }
+      if (meshShape) shaped = effect->GetComponentsInChildren<Engine::ParticleSystem>(true);
+      else if (auto* particles = effect->GetComponentInChildren<Engine::ParticleSystem>(true))
+        FadeByBrightness(*particles);
+    }
     for (Engine::Renderer* renderer : piece->GetComponentsInChildren<Engine::Renderer>(true)) {
+      for (Engine::ParticleSystem* particles : shaped) BindShape(*particles, renderer);
+      if (surfaceTarget) surfaceTarget->targetRenderers.emplace_back(renderer);
       const bool isSkinned = dynamic_cast<Engine::SkinnedMeshRenderer*>(renderer) != nullptr;
       SharedUtils::ApplyMaterialToRenderer(renderer, isSkinned ? skinned : meshMaterial, particleMaterial);
     }
+  }
 }

@@ -427,6 +427,9 @@ void ActorMesh_ShaderOverride::ApplyDownloadedAsset(GameObject* look, bool isUI)
     shape.useMeshColors = false;
   }
 
+  if (const std::optional<std::string> bundle = LookBundleID(type, isUI); bundle && mesh && mesh->gameObject())
+    DBG_LOG("#Look# " + mesh->gameObject()->name() + " shows look " + *bundle + " on " +
+            std::to_string(body.size()) + " body renderers");
   _downloading = false;
   _setupComplete = true;
   _uiAdjusted = isUI;

@@ -2,12 +2,14 @@
 // replaces, the pieces its options ask for, the multi-tail copies, the data objects that fail,
 // the distance bands, sets with their scale and achievement requests, the three-accessory rule,
 // the player's fit and the foot lift; the placing pass (repeatable, mirrored twins, toe flags,
-// the ghost set).
+// the ghost set, a potion set's effect on every piece).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "actors/ActorBase.h"
@@ -16,6 +18,8 @@
 #include "actors/Actor_Mover_World.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Actor_Pet_StateMachine.h"
+#include "actors/fx/EffectMaterials.h"
+#include "actors/fx/SkinnedParticles.h"
 #include "BuiltActorSession.h"
 #include "content/cache/CacheManager.h"
 #include "core/routines/GCR.h"
@@ -33,6 +37,7 @@
 #include "engine/Asset.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/Shader.h"
 #include "engine/SkinnedMeshRenderer.h"
@@ -511,6 +516,103 @@ TEST_F(ActorMeshAccessoriesTest, ThePlacingPassSetsToeFlagsAndTheGhostSet) {
     EXPECT_EQ(piece->GetComponent<Engine::MeshRenderer>()->sharedMaterial()->name(), "GhostClothing");
   StatusEffectManager::SetInstance(nullptr);
   PotionManager::SetInstance(nullptr);
+}
+
+// A potion set's effect template goes on every piece of the accessory, one at a time: its first
+// particle system fades by its start colour's brightness, or, with upgrade "89900", every system
+// emits from the piece's renderers (the last mesh or skinned one wins); with upgrade "101193" the
+// first piece's surface particles take the renderers of every piece.
+TEST_F(ActorMeshAccessoriesTest, APotionSetsEffectGoesOnEveryPieceOnce) {
+  ActorMesh* mesh = Built();
+  Engine::Material* material = Engine::Asset::Make<Engine::Material>(Engine::Asset::Make<Engine::Shader>("Potion"));
+  Engine::Material* own = Engine::Asset::Make<Engine::Material>(Engine::Asset::Make<Engine::Shader>("Cloth"));
+  auto makePiece = [own](const char* name) {
+    GameObject* piece = GameObject::Create(name);
+    auto* flat = piece->AddComponent<Engine::MeshRenderer>();
+    flat->SetSharedMaterials({own});
+    GameObject* part = GameObject::Create(std::string(name) + "Skin");
+    part->transform()->SetParent(piece->transform(), false);
+    auto* skin = part->AddComponent<Engine::SkinnedMeshRenderer>();
+    return std::tuple{piece, flat, skin};
+  };
+  auto makeRecord = [&](const char* upgrade) {
+    auto record = std::make_shared<ActorMeshAttachedAccessory>();
+    record->info = std::make_shared<ClothingInfo>(Accessory("9811", "hat", AP::head), "2965", "2966", "2967", "-1");
+    if (*upgrade) record->info->addUpgrade(upgrade);
+    return record;
+  };
+  GameObject* effect = GameObject::Create("Sparkle");
+  auto* first = effect->AddComponent<Engine::ParticleSystem>();
+  GameObject* inner = GameObject::Create("Inner");
+  inner->transform()->SetParent(effect->transform(), false);
+  inner->AddComponent<Engine::ParticleSystem>();
+  GameObject* surface = GameObject::Create("Surface");
+  surface->transform()->SetParent(effect->transform(), false);
+  surface->SetActive(false);
+  surface->AddComponent<SkinnedParticles>();
+  auto shown = [](GameObject* piece) { return piece->GetComponent<ClothingFXContainer>()->FXParticleSystemTemplate.get(); };
+
+  struct Fade {
+    Engine::Color start;
+    float alpha;
+  };
+  for (const Fade& fade : {Fade{{1, 1, 1, 1}, 0.15f}, Fade{{0.5f, 0.2f, 0.2f, 1}, 0.575f}, Fade{{0, 0, 0, 1}, 1}}) {
+    SCOPED_TRACE(fade.alpha);
+    first->main().startColor = fade.start;
+    auto record = makeRecord("");
+    auto [piece, flat, skin] = makePiece("Plain");
+    record->accObjCentered = piece;
+    mesh->ApplyMaterialToAttachedAccessory(*record, material, nullptr, nullptr, effect);
+    mesh->ApplyMaterialToAttachedAccessory(*record, material, nullptr, nullptr, effect);
+    t_->Frames(1);
+    // The second call replaced the first effect: one effect, the one the container holds.
+    int effects = 0;
+    for (int i = 0; i < piece->transform()->childCount(); ++i)
+      effects += piece->transform()->GetChild(i)->GetComponent<Engine::ParticleSystem>() != nullptr;
+    EXPECT_EQ(effects, 1);
+    ASSERT_NE(shown(piece), nullptr);
+    EXPECT_EQ(shown(piece)->transform()->parent(), piece->transform());
+    auto systems = shown(piece)->GetComponentsInChildren<Engine::ParticleSystem>(true);
+    ASSERT_EQ(systems.size(), 2u);
+    EXPECT_NEAR(systems[0]->main().startColor.a, fade.alpha, 1e-4f);
+    EXPECT_NEAR(systems[0]->main().startColor.r, fade.start.r, 1e-4f);
+    EXPECT_FLOAT_EQ(systems[1]->main().startColor.a, 1) << "only the first system fades";
+    EXPECT_EQ(systems[0]->shape().shapeType, Engine::ParticleSystemShapeType::Cone) << "no shape binding";
+    EXPECT_EQ(flat->sharedMaterial() ? flat->sharedMaterial()->shader()->name() : "", "Potion");
+  }
+  first->main().startColor = {1, 1, 1, 1};
+
+  {
+    SCOPED_TRACE("mesh shape");
+    auto record = makeRecord("89900");
+    auto [piece, flat, skin] = makePiece("Shaped");
+    record->accObjCentered = piece;
+    mesh->ApplyMaterialToAttachedAccessory(*record, material, nullptr, nullptr, effect);
+    for (Engine::ParticleSystem* system : shown(piece)->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+      EXPECT_EQ(system->shape().shapeType, Engine::ParticleSystemShapeType::SkinnedMeshRenderer);
+      EXPECT_EQ(system->shape().skinnedMeshRenderer.get(), skin);
+      EXPECT_FALSE(system->shape().useMeshColors);
+    }
+    EXPECT_FLOAT_EQ(shown(piece)->GetComponent<Engine::ParticleSystem>()->main().startColor.a, 1) << "no fade";
+  }
+  {
+    SCOPED_TRACE("surface particles");
+    auto record = makeRecord("101193");
+    auto [left, leftFlat, leftSkin] = makePiece("Left");
+    auto [right, rightFlat, rightSkin] = makePiece("Right");
+    record->accObjCentered = left;
+    record->accObjCentered2 = right;
+    mesh->ApplyMaterialToAttachedAccessory(*record, material, nullptr, nullptr, effect);
+    auto* target = shown(left)->GetComponentInChildren<SkinnedParticles>(true);
+    ASSERT_NE(target, nullptr);
+    std::vector<Engine::Renderer*> targets;
+    for (const auto& r : target->targetRenderers) targets.push_back(r.get());
+    for (Engine::Renderer* r : {static_cast<Engine::Renderer*>(leftFlat), static_cast<Engine::Renderer*>(leftSkin),
+                                static_cast<Engine::Renderer*>(rightFlat), static_cast<Engine::Renderer*>(rightSkin)})
+      EXPECT_NE(std::find(targets.begin(), targets.end(), r), targets.end()) << r->gameObject()->name();
+    EXPECT_TRUE(shown(right)->GetComponentInChildren<SkinnedParticles>(true)->targetRenderers.empty())
+        << "the second piece's own target stays empty";
+  }
 }
 
 // A saddle ("61524") on the owner seats its primary pet on the saddle's node in the sit mode,

@@ -113,7 +113,7 @@ TEST_F(ClientAppMainTest, MainLoadsWithTheBundleManagerReadingThePackagedManifes
   // The deciphered packaged manifest names the packaged bundles (every sample bundle with a
   // manifest row) by their hashed names.
   const auto& packaged = CoreBundleManager::streamingAssetsFileList();
-  EXPECT_EQ(packaged.size(), 175u);
+  EXPECT_EQ(packaged.size(), 182u);
   for (const char* name : {"android_levels_forest.0f1e2d3c.bundle", "android_levels_main.l1.bundle",
                            "android_actorprefabs_avatarlocal.al1.bundle", "android_avatars_wolf_model.wm1.bundle",
                            "android_ui_windows_ui_window_trade.wt1.bundle",

@@ -49,12 +49,13 @@ TEST(CustomizerRun, AWornMaskAndAColourLeaveInOneRequestAndDressTheWorldsAvatar)
   ASSERT_EQ(TestSupport::RunSampleClient(script, 26, log, {}), 0);
 
   const std::vector<std::string> road = {
-      "#Customize# Set up in mode 0, menu 0", "#Clothing# Grid of 3 items, sort type 2",
+      "#Customize# Set up in mode 0, menu 0", "#Clothing# Grid of 4 items, sort type 2",
       "#Clothing# Tile puts Mask_Fox on (Avatar_UI) Wolf",
       "#Actor# (Avatar_UI) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2966 2967 2968 2968",
-      // the one request: the avatar's block with the mask (9999) on and its ten appearance elements
+      // the one request: the avatar's block with the mask (9998, after the saddlebags) on and its ten
+      // appearance elements
       "#Customize# (Avatar_Local) Wolf takes colours 2966 2966",
-      "#Customize# az 1 0 0 1 1 1 9999 0 2966 2966 2967 2968 2968 301 501 0 1 0 0",
+      "#Customize# az 1 0 0 1 1 1 9998 0 2966 2966 2967 2968 2968 301 501 0 1 0 0",
       "#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2966 2967 2968 2968, "
       "wearing Mask_Fox"};
   ASSERT_TRUE(RoadInOrder(log, road));

@@ -76,7 +76,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "2680";
+  static constexpr const char* kSeconds = "2760";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -125,6 +125,8 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerHatchPet=215",
                                      "--set",       "fakeServerDinoPet=214:5",
                                      "--set",       "fakeServerConvertAnimal=102",
+                                     "--set",       "fakeServerFantasyAnimal=91382::74804:707",
+                                     "--set",       "fakeServerFantasyFrom=2680",
                                      "--capture",   (dir.path() / "captures").string(),
                                      // A loaded machine's slow bundle read must not let the
                                      // simulated clock run past the step that waits for it.
@@ -275,11 +277,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            38u)
+            39u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den, in the dinosaur level for the egg hatch and in the Meadow for the clothes store\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den, in the dinosaur level for the egg hatch, in the Meadow for the clothes store and in the Meadow for the gold griffin\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -487,8 +489,9 @@ TEST_F(SessionRun, CustomizerRecoloursTheAvatarAndSendsOneRequestPerClose) {
   // Each step is looked for after the one before it.
   size_t at = 0;
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Customize# az "), 5u)
-      << "and the prize pal made the current pet (1688 s) and the first pup again (1747 s and after the grow-up machine, 2310 s)\n"
+  EXPECT_EQ(log.Count("#Customize# az "), 7u)
+      << "and the prize pal made the current pet (1688 s) and the first pup again (1747 s and after the grow-up machine, 2310 s), "
+         "and the gold griffin made the current animal and the wolf again (2690 and 2736 s)\n"
       << log.Dump();
   // Counted up to its last step: the clothing tiles' visit (100-110 s) opens the customizer again.
   size_t setUps = 0;
@@ -548,17 +551,17 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
                                          "#Room# LevelLoaded 1446"};
   size_t at = FirstLineWith(lines, "#Games# ");
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  // Twelve times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s),
+  // Thirteen times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s),
   // on the way to the hot-spot den (1610 s), on the way back from it (1643 s), for its day switch
   // (2046 s), for the tappable table (2100 s), twice for the pup put into the den (2186 and
-  // 2228 s), after the egg hatch (2314 s), after the clothes store (2432 s) and back from the won
-  // checkers duel (2653 s).
+  // 2228 s), after the egg hatch (2314 s), after the clothes store (2432 s), back from the won
+  // checkers duel (2653 s) and back from the gold griffin's Meadow (2742 s).
   for (const char* item : {"#Den# Floor_Chair (", "#Den# Floor_Table (", "#Den# Floor_Lamp ("})
-    EXPECT_EQ(log.Count(item), 12u) << item << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(item), 13u) << item << "\n" << log.Dump();
   for (const char* place : {") stands at -4.00 0.00 5.00, touch layer 34324", ") stands at 0.00 0.00 5.00, touch layer 34327",
                             ") stands at 4.00 0.00 5.00, touch layer 34324"})
-    EXPECT_EQ(log.Count(place), 12u) << place << "\n" << log.Dump();
-  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 12u) << "the lamp's glow, each visit";
+    EXPECT_EQ(log.Count(place), 13u) << place << "\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 13u) << "the lamp's glow, each visit";
   for (const char* fault : {"Data NOT FOUND for ", "Stopping Load Model ", "Missing asset for ", "@Artist -> ",
                             "Fake server: the den names item", "NULL purchasedItemInfo", "Parse Den State: den def"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -972,10 +975,10 @@ TEST_F(SessionRun, ThePetPerchesOnTheChairInTheOwnDenAndFollowsItsOwnerOutAgain)
                                          "#Room# LevelLoaded 1446",
                                          "#Actor# (Pet of Sir PetitLune) EtoileBrillante shows Pet_RiverPup"};
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 11u)
+  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 12u)
       << "here, at the day switch's visit (2046 s), at 2100 s, and at 2186 s, after the decorating that put the "
          "pup out, at 2228 s, at 2314 s, at 2432 s, after each of the two decoratings of the wallpaper (2551 and "
-         "2565 s) and back from the won checkers duel (2653 s) (at 254 s the avatar leaves before the pet is back on "
+         "2565 s), back from the won checkers duel (2653 s) and back from the gold griffin's Meadow (2742 s) (at 254 s the avatar leaves before the pet is back on "
          "the chair after the decorating)";
   for (const char* fault : {"giving up on perching on item", "Animation component missing from",
                             "failed to set state", "DenPetPerchStates: incomplete"})
@@ -1064,7 +1067,7 @@ TEST_F(SessionRun, TheOwnDensDaySwitchForcesNightThenDayForTheRoom) {
   EXPECT_EQ(log.Count("#DayNightFX# den switch DayNightSwitch sets "), 4u) << "two taps, each heard back once";
   // Each den visit's birds get their first volume once: 1 by day, 0 by night (no blend between
   // at a den's load but in the last half minute of a phase).
-  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 12u) << "and back from the egg hatch and the won checkers duel\n" << log.Dump();
+  EXPECT_EQ(log.Count("#DayNightFX# Birds ambient volume "), 13u) << "and back from the egg hatch, the won checkers duel and the gold griffin's Meadow\n" << log.Dump();
   for (const char* fault : {"den switch event from", "Fake server request re failed", "no object named DayNightSwitch"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
@@ -1252,14 +1255,14 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 24u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 25u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
          "level at 980 s, for the lagoon at 1050 s, for the step yard "
          "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s, for the step yard again at 1470 s, for the event room on the way to the prize pal at 1692 s, "
-         "for the event room on the way to the seed tent at 1890 s, for the Grove's shop at 1960 s, for the Meadow on the way to the den's day switch at 2030 s and for the step yard at 2170 and 2212 s, for the dinosaur level's egg hatch at 2240 s and for the Meadow on the way to the clothes store at 2400 s";
+         "for the event room on the way to the seed tent at 1890 s, for the Grove's shop at 1960 s, for the Meadow on the way to the den's day switch at 2030 s and for the step yard at 2170 and 2212 s, for the dinosaur level's egg hatch at 2240 s, for the Meadow on the way to the clothes store at 2400 s and for the gold griffin's Meadow at 2696 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -1314,7 +1317,7 @@ TEST_F(SessionRun, ClothingTilesTakeTheScarfOffAndPutItBackOn) {
     ++at;
   }
   EXPECT_EQ(log.Count("#Clothing# Tile "), 2u) << log.Dump();
-  EXPECT_EQ(log.Count("#Customize# az "), 5u) << "the visit changes nothing (the third and fourth are the prize pal's, 1688 and 1747 s, the fifth the grow-up machine's, 2310 s)\n"
+  EXPECT_EQ(log.Count("#Customize# az "), 7u) << "the visit changes nothing (the third and fourth are the prize pal's, 1688 and 1747 s, the fifth the grow-up machine's, 2310 s, the last two the gold griffin's, 2690 and 2736 s)\n"
                                              << log.Dump();
   for (const char* fault : {"No tile built for index", "UI_AvatarViewer.instance.spawnedPetMesh is NULL",
                             "UI_InventoryItem Missing parent", "UI_InventoryItem: no tile template",
@@ -1332,11 +1335,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 38u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 39u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den, in the dinosaur level for the egg hatch and in the Meadow for the clothes store\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent, in the Meadow after the pet's perch in the den, in the event room on the way to the prize pal, in the event room on the way to the seed tent, in the Grove for its shop, in the Meadow on the way to the den's day switch, in the Meadow after the tappable table, in the step yard twice on the way to and from the pup put into the den, in the dinosaur level for the egg hatch, in the Meadow for the clothes store and in the Meadow for the gold griffin\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -1401,7 +1404,7 @@ TEST_F(SessionRun, TypedChatShowsOverTheLocalAvatarAndEveryAvatarHasANameBar) {
                             "Unable to find Localization defID: 17458", "on NameBadgeChart", "UI_Actor is broken",
                             "Unable to find DefID: 69950", "Unable to find DefID: 77010"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
-  EXPECT_EQ(log.Count("hello"), 1u) << "the typed line is logged only where it shows\n" << log.Dump();
+  EXPECT_EQ(log.Count("hello"), 2u) << "the typed line is logged only where it shows (and the gold griffin's at 2717 s)\n" << log.Dump();
 }
 
 // Buddies and mail (145-155 s): the fake server pushes the buddy list after log-in; the HUD's buddy
@@ -1542,9 +1545,10 @@ TEST_F(SessionRun, TheSwitchPanelListsTheAnimalAndTheCakeEmoteShowsOverTheAvatar
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   // Opened a second time on the road to the second animal (205 s), where nothing is tapped, and a
   // third time in pet mode for the prize pal (1684 s) and a fourth for the first pup after its
-  // burst (1744 s) and a fifth after the grow-up machine (2307 s), whose entries are tapped.
-  EXPECT_EQ(log.Count("#Switch# Opened in mode "), 5u) << log.Dump();
-  EXPECT_EQ(log.Count("#Switch# Tapped "), 4u) << log.Dump();
+  // burst (1744 s) and a fifth after the grow-up machine (2307 s), whose entries are tapped, and
+  // twice for the gold griffin and back to the wolf (2686 and 2732 s), tapped too.
+  EXPECT_EQ(log.Count("#Switch# Opened in mode "), 7u) << log.Dump();
+  EXPECT_EQ(log.Count("#Switch# Tapped "), 6u) << log.Dump();
   for (const char* fault : {"Page system not setup properly for UI_Btn_AvatarSelect",
                             "UI_Btn_AvatarSelect setup not setup for window expected", "AvatarCustomize is Null",
                             "avatarDef is null", "Avatar not a pet", "no active button named BtnAnimals",
@@ -1886,6 +1890,52 @@ TEST_F(SessionRun, WinsACheckersDuelHostedFromTheDenAndReturnsToTheDen) {
                             "input script: no active button named", "Fake server: malformed"})
     EXPECT_EQ(countFrom(fault), 0) << fault << "\n" << log.Dump();
   // The player ends in the den: no other level loads after it.
+  EXPECT_EQ(LastLineWith(lines, "#Room# LevelLoaded "), LastLineWith(lines, "#Room# LevelLoaded 1440")) << log.Dump();
+}
+
+// A gold griffin in the Meadow (2680-2760 s): at 2680 s the fake server gives the account a
+// griffin, a fantasy animal with the gold upgrade on its record, in the saddlebags; the customizer's
+// switch panel lists it fourth and shows it on the stage in the UI layer's gold look, and the
+// customizer's close switches to it. The avatar takes the world's gold look "74839" and hangs the
+// bags on its two side nodes; in the Meadow a chat line plays the chat gesture once and the body
+// returns to "Movement". The customizer switches back to the wolf and the den button takes the
+// player home.
+TEST_F(SessionRun, AGoldGriffinWearsItsSaddlebagsOnItsSidesInTheMeadowAndReturnsToMovement) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "Fake server: the clone gives up the checkers duel");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const size_t start = at;
+  const std::vector<std::string> road = {
+      "Fake server: fantasy animal 91382 given under 4 with 0 traits, upgrades [74804], wearing 1 accessories",
+      "#Switch# 4 animals listed, 4 buttons",
+      "#Switch# The stage shows animal 4",
+      "#Look# (Avatar_UI) Griffin shows look 75152 on 2 body renderers",
+      "Fake server: animal 4 switched to",
+      "Griffin shows look 74839 on 2 body renderers",
+      "Griffin wears Back_Saddlebags: Saddlebag on LSide_Accessory_Attach, Saddlebag on RSide_Accessory_Attach",
+      "#Room# LevelLoaded 1446",
+      "#Look# (Avatar_Local) Griffin shows look 74839 on 2 body renderers",
+      "#Acc# (Avatar_Local) Griffin wears Back_Saddlebags: Saddlebag on LSide_Accessory_Attach, Saddlebag on "
+      "RSide_Accessory_Attach",
+      "#Anim# (Avatar_Local) Griffin plays Social_Chat once",
+      "#Anim# (Avatar_Local) Griffin plays Movement",
+      "#Switch# 4 animals listed, 4 buttons",
+      "#Switch# Tapped entry 2",
+      "Fake server: animal 2 switched to",
+      "#Room# LevelLoaded 1440"};
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  const auto countFrom = [&](std::string_view text) {
+    return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(),
+                         [&](const auto& line) { return line.message.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(countFrom("Fake server: fantasy animal "), 1) << log.Dump();
+  for (const char* fault : {"input script: no active button", "Fake server: the fantasy animal",
+                            "fakeServerFantasyAnimal wants", "Unable to find manifest def with path: /avatars/griffin",
+                            "Download Bundle Failed",
+                            "invalid avatarInvId", "Update Attach Accessories on an unbuilt avatar"})
+    EXPECT_EQ(countFrom(fault), 0) << fault << "\n" << log.Dump();
+  // The player ends in the den as the wolf: no other level loads after it.
   EXPECT_EQ(LastLineWith(lines, "#Room# LevelLoaded "), LastLineWith(lines, "#Room# LevelLoaded 1440")) << log.Dump();
 }
 

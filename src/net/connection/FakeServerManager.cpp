@@ -354,6 +354,17 @@ void FakeServerManager::MUpdate() {
       PushGifts();
     }
   }
+  if (!fantasyAnimalGiven_ && !lastJoinedPath_.empty()) {
+    if (!fantasyAnimalRead_) {
+      fantasyAnimalRead_ = true;
+      fantasyAnimalGiven_ = Engine::BuildSettings::GetString(FantasyAnimalSetting, "").empty();
+      fantasyAnimalFrom_ = FantasyAnimalFromSeconds();
+    }
+    if (!fantasyAnimalGiven_ && Engine::Time::realtimeSinceStartupAsDouble() >= fantasyAnimalFrom_) {
+      fantasyAnimalGiven_ = true;
+      GiveFantasyAnimal();
+    }
+  }
   // One entry per update, never in the frame it came in.
   if (queue_.empty() || queue_.front().frame >= Engine::Time::frameCount()) return;
   QueuedMessage message = std::move(queue_.front());

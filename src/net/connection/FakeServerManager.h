@@ -239,6 +239,16 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // load of a world level.
   static constexpr const char* GiftsAfterSetting = "fakeServerGiftsAfter";
   static double GiftsAfterSeconds();
+  // The fantasy animal (FakeServerFantasy.cpp): "fakeServerFantasyAnimal" ("<animal def id>:
+  // <attribute>=<trait>&...:<upgrade ids joined by '&'>:<accessory def ids joined by '&'>") gives the
+  // account one more animal with those traits and upgrades (read from its avatar-list record) and
+  // dresses it in the player's items of those defs ("ilc"), once "fakeServerFantasyFrom" seconds of the program's clock have
+  // passed after the first join (0 when unset; an unreadable value is logged and counts as 0).
+  // False when nothing was given (a malformed setting or an unknown animal, logged).
+  static constexpr const char* FantasyAnimalSetting = "fakeServerFantasyAnimal";
+  static constexpr const char* FantasyAnimalFromSetting = "fakeServerFantasyFrom";
+  static double FantasyAnimalFromSeconds();
+  bool GiveFantasyAnimal();
   static constexpr const char* CloneUserName = "Clone";
   // One accessory gift record as the gift replies carry it (FakeServerGifts.cpp): the def's first
   // colour set, no upgrades and no custom data; `redeemedInvId` -1 while not redeemed.
@@ -579,6 +589,9 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   bool giftsAfterRead_ = false;
   double giftsAfter_ = -1;
   bool lateEggsGiven_ = false;
+  bool fantasyAnimalRead_ = false;
+  bool fantasyAnimalGiven_ = false;
+  double fantasyAnimalFrom_ = 0;
   std::string lastRoomPath_;
   std::string lastLevelDefId_;  // of the last room this server joined
   std::vector<DenEntry> den_;

@@ -26,7 +26,7 @@ using bundletest::BundleSession;
 using Engine::GameObject;
 
 const std::vector<std::string> kAccessories = {"Hat_Top", "Scarf_Red", "Boots_Snow", "Hat_Cap", "Mask_Fox",
-                                               "Back_SeedLauncher"};
+                                               "Back_SeedLauncher", "Back_Saddlebags"};
 const std::vector<std::string> kPets = {"Pet_Hatchable", "Pet_Plain",   "Pet_Rare",      "Pet_NoDate",    "Pet_Textured",
                                         "Pet_BadTexture", "Pet_MeadowPup", "Pet_RiverPup", "Pet_HillPup", "Pet_GalaxyEgg",
                                         "Pet_PrizePup",   "Pet_GrownDino", "Pet_BabyDino"};
@@ -82,19 +82,19 @@ class ShaderSpawnerTest : public BundleSession {
 TEST_F(ShaderSpawnerTest, WalksEveryChartSideBySideAndKeepsOnlyTheAnimalModels) {
   ServeSampleBundles();
   GameObject* host = StartSpawner();
-  // 6 accessories, 21 den items, 19 avatars and 13 pets in the sample charts.
+  // 7 accessories, 21 den items, 20 avatars and 13 pets in the sample charts.
   // Half a second a frame, so the loads' waits pass quickly.
-  ASSERT_TRUE(Frames([&] { return Spawned().size() == 59u; }, 0.5)) << Spawned().size();
+  ASSERT_TRUE(Frames([&] { return Spawned().size() == 61u; }, 0.5)) << Spawned().size();
   t_->Frames(30);
   const std::vector<std::string> spawned = Spawned();
-  ASSERT_EQ(spawned.size(), 59u);
+  ASSERT_EQ(spawned.size(), 61u);
   // The four walks start together: each chart's first def before any chart's second.
   EXPECT_EQ(std::vector<std::string>(spawned.begin(), spawned.begin() + 4),
             (std::vector<std::string>{"Hat_Top", "Wall_Stripes", "Avatar_Wolf", "Pet_Hatchable"}));
   EXPECT_EQ(SpawnedOf(kAccessories), kAccessories);
   EXPECT_EQ(SpawnedOf(kPets), kPets);
-  // The 19 avatar and 13 pet models stay; the accessory and den item holders are gone.
-  EXPECT_EQ(ParentsUnder(host), 32);
+  // The 20 avatar and 13 pet models stay; the accessory and den item holders are gone.
+  EXPECT_EQ(ParentsUnder(host), 33);
 }
 
 TEST_F(ShaderSpawnerTest, AStalledModelHoldsOnlyItsOwnWalk) {
