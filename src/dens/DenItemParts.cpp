@@ -77,6 +77,17 @@ void DenItem::SetupDenAccessoryBehaviours() {
     if (behaviour) behaviour->Setup(gameObject(), denAccessoryInfo, false, false);
 }
 
+void DenItem::SpawnSocialEmote() {
+  if (!socialEmote_) socialEmote_ = Interactable::SpawnSocialEmote(dataObject_.get(), gameObject(), this);
+}
+
+void DenItem::SpawnPortal() {
+  if (!portal_) portal_ = Interactable::SpawnPortal(dataObject_.get(), gameObject(), this);
+}
+
+Engine::GameObject* DenItem::socialEmote() const { return socialEmote_.get(); }
+Engine::GameObject* DenItem::portal() const { return portal_.get(); }
+
 void DenItem::SpawnInteractive() {
   if (!interactiveObjects_.empty() || !dataObject_ || dataObject_->socialInfo.empty()) return;
   for (const DenSocialInfo& info : dataObject_->socialInfo)
