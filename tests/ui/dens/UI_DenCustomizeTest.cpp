@@ -53,6 +53,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/QueuedPopup.h"
 #include "ui/hud/UI_HUD.h"
+#include "ui/stores/UI_Popup_StoreItem.h"
 
 namespace {
 
@@ -393,6 +394,30 @@ TEST_F(DenHotSpotTileTest, AnOwnedItemStandingElsewhereIsTakenOffThereOnlyOnYes)
   t_.Frames(4);
   EXPECT_EQ(At(1)->currentHotspotItemInfo, nullptr) << "yes takes it off its old location";
   EXPECT_TRUE(hotSpots_->hotSpotItems.empty());
+}
+
+// A store tile's tap opens the store popup and fills it with the tile's item; while the popup is
+// open the tap does nothing, also when the popup was loaded before.
+TEST_F(DenHotSpotTileTest, AStoreTileTapOpensTheStorePopupUnlessItIsOpen) {
+  PopupQueue popups;
+  auto* store = GameObject::Create("UI_Popup_StoreItem")->AddComponent<UI_Popup_StoreItem>();
+  EXPECT_EQ(UI_Popup_StoreItem::instance(), store);
+  KVRTWindowManager::AddWindow(store);
+  auto record = Record(-1, DenAccessoryDef::EItemType::GENERIC);
+  UI_HotSpotItem* tile = Tile(record);
+  EXPECT_FALSE(tile->purchased);
+
+  store->SetIsOpen(true);
+  tile->OnReadyTap();
+  t_.Frames(3);
+  EXPECT_EQ(store->purchasableDef(), nullptr) << "an open popup is left as it is";
+
+  store->SetIsOpen(false);
+  store->gameObject()->SetActive(false);
+  tile->OnReadyTap();
+  EXPECT_TRUE(store->IsOpenOrOpening()) << "a closed popup is opened";
+  t_.Frames(3);
+  EXPECT_EQ(store->purchasableDef(), std::dynamic_pointer_cast<IPurchasable>(record->def)) << "and shows the item";
 }
 
 TEST_F(DenHotSpotTileTest, InWallpaperModeATapSetsTheCoveringAndTheAppliedOneGoesBackToTheDefault) {
