@@ -10,6 +10,7 @@
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/messaging/MessageManager.h"
+#include "core/routines/WaitController.h"
 #include "data/defs/DenDefs.h"
 #include "data/defs/GlobalDef.h"
 #include "world/DenAccessoryDataObject.h"
@@ -32,6 +33,7 @@
 #include "support/TestRuntime.h"
 #include "support/client/OwnDenFixture.h"
 #include "ui/input/TouchManager.h"
+#include "util/CoreTransformExtensions.h"
 #include "util/GetLayer.h"
 #include "world/PlayerCamera.h"
 
@@ -95,6 +97,57 @@ TEST(DenBehaviourPluginsTest, EachSetUpAddsItsOwnComponentWithItsOwnCopies) {
   DenAccessoryBehaviours::SetupOn(empty, bare, one, false, false, false);
   EXPECT_TRUE(Behaviours(bare).empty());
   EXPECT_EQ(t.log().Count("rror"), 0u) << t.log().Dump();
+}
+
+// A behaviour of the common form: it waits until its item has a part named "touch" (the model
+// arrives later) and then finishes its set-up with its own item record.
+class WaitingBehaviour final : public DenAccessoryBehaviour {
+  KVRT_TYPE(WaitingBehaviour, DenAccessoryBehaviour, "WaitingBehaviour")
+
+ public:
+  void Setup(DenAccessoryBehaviourData& record, std::shared_ptr<DenAccessoryInfo> item, bool inUI,
+             bool inShop) override {
+    DenAccessoryBehaviour::Setup(record, std::move(item), inUI, inShop);
+    Engine::Ref<WaitingBehaviour> self(this);
+    OV::Waiters::WaitController::DoAfter(
+        [self] { return !self || CoreTransformExtensions::FindChildByName(self->transform(), "touch"); },
+        [self] {
+          if (self) self->finishedWith = self->info;
+        });
+  }
+  std::shared_ptr<DenAccessoryInfo> finishedWith;
+};
+
+class WaitingRecord final : public DenAccessoryBehaviourDataFor<WaitingBehaviour> {
+ public:
+  bool UseInUI() const override { return true; }
+};
+
+TEST(DenBehaviourPluginsTest, AWaitingBehaviourFinishesWithItsOwnItemAfterAnotherItemsSetUp) {
+  TestRuntime t;
+  auto* record = Engine::Asset::Make<WaitingRecord>();
+  auto* data = Engine::Asset::Make<DenAccessoryDataObject>();
+  data->behaviourData = {record};
+  GameObject* first = GameObject::Create("first");
+  GameObject* second = GameObject::Create("second");
+  const auto one = Record(1), two = Record(2);
+  DenAccessoryBehaviours::SetupOn(data, first, one, false, false, false);
+  t.Frames(2);
+  DenAccessoryBehaviours::SetupOn(data, second, two, false, false, false);
+  EXPECT_EQ(record->Info(), two) << "the shared record holds the latest set-up";
+
+  GameObject::Create("touch")->transform()->SetParent(first->transform(), false);
+  t.Frames(2);
+  auto* waitingFirst = first->GetComponent<WaitingBehaviour>();
+  auto* waitingSecond = second->GetComponent<WaitingBehaviour>();
+  ASSERT_NE(waitingFirst, nullptr);
+  ASSERT_NE(waitingSecond, nullptr);
+  EXPECT_EQ(waitingFirst->finishedWith, one) << "the first item's behaviour works on the first item";
+  EXPECT_EQ(waitingSecond->finishedWith, nullptr) << "the second still waits for its model";
+  GameObject::Create("Touch_Box")->transform()->SetParent(second->transform(), false);
+  t.Frames(2);
+  EXPECT_EQ(waitingSecond->finishedWith, two);
+  EXPECT_EQ(waitingFirst->finishedWith, one);
 }
 
 TEST(DenBehaviourPluginsTest, EveryPluginRecordIsFoundByName) {
