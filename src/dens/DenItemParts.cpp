@@ -1,5 +1,6 @@
-// The parts a den item's data object asks for beside its model: behaviours, social spots,
-// attachments, the member-only scaler; the den's answers to a placed accessory.
+// The parts a den item's data object asks for beside its model: behaviours, the tap-emote part,
+// the portal, social spots, attachments, the member-only scaler; the den's answers to a placed
+// accessory.
 #include <string>
 
 #include "core/logging/Dbg.h"
