@@ -76,6 +76,7 @@ void DenItem::SetModelForTesting(Engine::GameObject* model, DenAccessoryDataObje
   itemObject_ = model;
   dataObject_ = data;
   itemLoaded_ = model != nullptr;
+  boxCollider_ = model ? model->GetComponentInChildren<Engine::BoxCollider>(true) : nullptr;
 }
 
 std::shared_ptr<DenItemState> DenItem::ToState() const {
@@ -353,6 +354,8 @@ Engine::Routine DenItem::Initialize(Engine::Ref<DenItem> self) {
   // The trigger box sits on the model's "box_collider" node, below the object of the touch target.
   if (touch) touch->SetColliderRef(self->boxCollider_.get());
   if (!self->inStore_) {
+    self->SpawnSocialEmote();
+    self->SpawnPortal();
     self->SpawnInteractive();
     self->SpawnAttachments();
     self->SetupDenAccessoryBehaviours();
@@ -515,4 +518,5 @@ void DenItem::MUpdate() {
   for (const auto& spot : interactiveObjects_)
     if (spot) spot->SetActive(!decorating);
   UpdateSocialActions(0);
+  if (Engine::GameObject* emote = socialEmote_.get()) emote->SetActive(!decorating);
 }

@@ -137,7 +137,8 @@ class DenItem : public ManagedBehaviour {
   Engine::BoxCollider* boxCollider() const;
   Engine::MeshCollider* meshCollider() const;
   DenAccessoryDataObject* dataObject() const;
-  // A model and data object made elsewhere, taken as loaded (the data may come later).
+  // A model and data object made elsewhere, taken as loaded (the data may come later); the
+  // model's first box collider is the item's trigger box.
   void SetModelForTesting(Engine::GameObject* model, DenAccessoryDataObject* data);
 
   void MUpdate() override;
@@ -150,6 +151,12 @@ class DenItem : public ManagedBehaviour {
   // order; interactive objects, one per social spot, inactive until enough actors interact;
   // attachments shown outside decorating; the animation names that count as interacting.
   void SetupDenAccessoryBehaviours();
+  // The tap-emote part ("SocialEmote", when the data object lists tap emotes) and the portal
+  // ("DenItemPortal-Main" under "Item Parent", when it has portal touchables).
+  void SpawnSocialEmote();
+  void SpawnPortal();
+  Engine::GameObject* socialEmote() const;
+  Engine::GameObject* portal() const;
   void SpawnInteractive();
   void SpawnAttachments();
   void AddSocialActions();
@@ -202,7 +209,7 @@ class DenItem : public ManagedBehaviour {
   // Values to apply once the model has loaded.
   std::optional<DenItemState::Placement> pendingValues_;
   Engine::Ref<Engine::Transform> bottomPivot_, centerPivot_, itemParent_, storePivot_;
-  Engine::Ref<Engine::GameObject> itemObject_, loadingSpiral_;
+  Engine::Ref<Engine::GameObject> itemObject_, loadingSpiral_, socialEmote_, portal_;
   Engine::Ref<Engine::BoxCollider> boxCollider_;
   Engine::Ref<Engine::MeshCollider> meshCollider_;
   Engine::Ref<DenAccessoryDataObject> dataObject_;

@@ -1,5 +1,6 @@
-// The parts a den item's data object asks for beside its model: behaviours, social spots,
-// attachments, the member-only scaler; the den's answers to a placed accessory.
+// The parts a den item's data object asks for beside its model: behaviours, the tap-emote part,
+// the portal, social spots, attachments, the member-only scaler; the den's answers to a placed
+// accessory.
 #include <string>
 
 #include "core/logging/Dbg.h"
@@ -76,6 +77,17 @@ void DenItem::SetupDenAccessoryBehaviours() {
   for (const auto& behaviour : dataObject_->behaviourData)
     if (behaviour) behaviour->Setup(gameObject(), denAccessoryInfo, false, false);
 }
+
+void DenItem::SpawnSocialEmote() {
+  if (!socialEmote_) socialEmote_ = Interactable::SpawnSocialEmote(dataObject_.get(), gameObject(), this);
+}
+
+void DenItem::SpawnPortal() {
+  if (!portal_) portal_ = Interactable::SpawnPortal(dataObject_.get(), gameObject(), this);
+}
+
+Engine::GameObject* DenItem::socialEmote() const { return socialEmote_.get(); }
+Engine::GameObject* DenItem::portal() const { return portal_.get(); }
 
 void DenItem::SpawnInteractive() {
   if (!interactiveObjects_.empty() || !dataObject_ || dataObject_->socialInfo.empty()) return;

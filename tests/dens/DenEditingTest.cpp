@@ -10,7 +10,9 @@
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/messaging/MessageManager.h"
+#include "core/routines/WaitController.h"
 #include "data/defs/DenDefs.h"
+#include "data/defs/GlobalDef.h"
 #include "world/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemManager.h"
@@ -21,13 +23,17 @@
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "support/TestRuntime.h"
 #include "support/client/OwnDenFixture.h"
+#include "ui/input/TouchManager.h"
+#include "util/CoreTransformExtensions.h"
 #include "util/GetLayer.h"
 #include "world/PlayerCamera.h"
 
@@ -91,6 +97,57 @@ TEST(DenBehaviourPluginsTest, EachSetUpAddsItsOwnComponentWithItsOwnCopies) {
   DenAccessoryBehaviours::SetupOn(empty, bare, one, false, false, false);
   EXPECT_TRUE(Behaviours(bare).empty());
   EXPECT_EQ(t.log().Count("rror"), 0u) << t.log().Dump();
+}
+
+// A behaviour of the common form: it waits until its item has a part named "touch" (the model
+// arrives later) and then finishes its set-up with its own item record.
+class WaitingBehaviour final : public DenAccessoryBehaviour {
+  KVRT_TYPE(WaitingBehaviour, DenAccessoryBehaviour, "WaitingBehaviour")
+
+ public:
+  void Setup(DenAccessoryBehaviourData& record, std::shared_ptr<DenAccessoryInfo> item, bool inUI,
+             bool inShop) override {
+    DenAccessoryBehaviour::Setup(record, std::move(item), inUI, inShop);
+    Engine::Ref<WaitingBehaviour> self(this);
+    OV::Waiters::WaitController::DoAfter(
+        [self] { return !self || CoreTransformExtensions::FindChildByName(self->transform(), "touch"); },
+        [self] {
+          if (self) self->finishedWith = self->info;
+        });
+  }
+  std::shared_ptr<DenAccessoryInfo> finishedWith;
+};
+
+class WaitingRecord final : public DenAccessoryBehaviourDataFor<WaitingBehaviour> {
+ public:
+  bool UseInUI() const override { return true; }
+};
+
+TEST(DenBehaviourPluginsTest, AWaitingBehaviourFinishesWithItsOwnItemAfterAnotherItemsSetUp) {
+  TestRuntime t;
+  auto* record = Engine::Asset::Make<WaitingRecord>();
+  auto* data = Engine::Asset::Make<DenAccessoryDataObject>();
+  data->behaviourData = {record};
+  GameObject* first = GameObject::Create("first");
+  GameObject* second = GameObject::Create("second");
+  const auto one = Record(1), two = Record(2);
+  DenAccessoryBehaviours::SetupOn(data, first, one, false, false, false);
+  t.Frames(2);
+  DenAccessoryBehaviours::SetupOn(data, second, two, false, false, false);
+  EXPECT_EQ(record->Info(), two) << "the shared record holds the latest set-up";
+
+  GameObject::Create("touch")->transform()->SetParent(first->transform(), false);
+  t.Frames(2);
+  auto* waitingFirst = first->GetComponent<WaitingBehaviour>();
+  auto* waitingSecond = second->GetComponent<WaitingBehaviour>();
+  ASSERT_NE(waitingFirst, nullptr);
+  ASSERT_NE(waitingSecond, nullptr);
+  EXPECT_EQ(waitingFirst->finishedWith, one) << "the first item's behaviour works on the first item";
+  EXPECT_EQ(waitingSecond->finishedWith, nullptr) << "the second still waits for its model";
+  GameObject::Create("Touch_Box")->transform()->SetParent(second->transform(), false);
+  t.Frames(2);
+  EXPECT_EQ(waitingSecond->finishedWith, two);
+  EXPECT_EQ(waitingFirst->finishedWith, one);
 }
 
 TEST(DenBehaviourPluginsTest, EveryPluginRecordIsFoundByName) {
@@ -291,5 +348,144 @@ TEST_F(DenSpawnRoadTest, NothingUnderTheCameraOrTheAvatarPutsNothingOut) {
       << t_.log().Dump();
   EXPECT_EQ(t_.log().Count("Invalid position for spawning: Floor_Stool"), 1u);
   EXPECT_TRUE(DenItemManager::denItems().empty());
+  EXPECT_TRUE(DenItemManager::changedStates().empty());
+}
+
+// Dragging placed items while decorating, one finger on the screen over a point of the den: a
+// table 1.5 high at the origin that others may stand on, the floor around it, a wall whose face
+// looks towards -x at x 6, and a stacking height limit ("29595") of 2.
+class DenDragTest : public DenSpawnRoadTest {
+ protected:
+  DenDragTest() {
+    TouchManager::ResetShared();
+    touch_ = GameObject::Create("TouchManager")->AddComponent<TouchManager>();
+    touch_->Init();
+    touch_->InitInternal();
+    den_ = GameObject::Create("DenManager")->AddComponent<DenManager>();
+    den_->InitInternal();
+    den_->isCustomizing = true;
+    auto stackLimit = std::make_shared<GlobalDef>();
+    stackLimit->defID = "29595";
+    stackLimit->floatValue = 2;
+    GlobalChartData::instance()->CacheDef(stackLimit);
+    Floor({0, 0, 0}, {40, 1, 40});
+    GameObject* wall = GameObject::Create("wall");
+    wall->SetLayer(kDenLayer);
+    wall->transform()->SetPosition({7, 5, 0});
+    wall->AddComponent<Engine::BoxCollider>()->SetSize({2, 12, 40});
+    Table(1.5f, false);
+  }
+  ~DenDragTest() override {
+    Engine::Input::EndTouch(0);
+    TouchManager::SetIsTouching(false);
+    den_->isCustomizing = false;
+    den_->DeinitInternal();
+    touch_->DeinitInternal();
+    TouchManager::ResetShared();
+  }
+  // One finger down over the world point.
+  void FingerOver(Engine::Vector3 world) {
+    const Engine::Vector3 screen = camera_->WorldToScreenPoint(world);
+    TouchManager::SetIsTouching(true);
+    Engine::Input::BeginTouch(0, {screen.x, screen.y});
+    t_.Frames(1);
+    touch_->MUpdate();
+    ASSERT_EQ(touch_->FingerCount(), 1);
+  }
+  // A model with a trigger box of 1, as the item's own.
+  static GameObject* Model() {
+    GameObject* model = GameObject::Create("model");
+    GameObject* box = GameObject::Create("box_collider");
+    box->transform()->SetParent(model->transform(), false);
+    box->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
+    return model;
+  }
+  // An item standing at `at`, a pet or of a def that may or may not stack.
+  DenItem* Dragged(bool canStack, bool pet, Engine::Vector3 at) {
+    DenItemState::Placement where;
+    where.position = at;
+    DenItem* item = nullptr;
+    if (pet) {
+      auto record = std::make_shared<PetInfo>();
+      record->invId = 5;
+      item = DenItem::CreatePet(record, where);
+    } else {
+      item = DenItem::Create(nullptr, Putting(6, canStack), where);
+      item->denAccDef = item->denAccessoryInfo->def;
+    }
+    item->transform()->SetPosition(at);
+    Model()->transform()->SetParent(item->transform(), false);
+    item->SetModelForTesting(item->transform()->GetChild(0)->gameObject(), nullptr);
+    return item;
+  }
+
+  static void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
+  }
+
+  TouchManager* touch_ = nullptr;
+  DenManager* den_ = nullptr;
+};
+
+TEST_F(DenDragTest, StackingAndTheHeightLimitDecideWhereADraggedItemGoes) {
+  struct Case {
+    const char* name;
+    bool canStack, pet;
+    float fromY;
+    float toY;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"a stackable item onto the table", true, false, 0, 1.5f, true},
+      {"a non-stackable item through the table to the floor", false, false, 0, 0, true},
+      {"a pet onto the table without canStack", false, true, 0, 1.5f, true},
+      {"at the height limit it still moves", true, false, 2, 1.5f, true},
+      {"higher than the limit above the ground hit it stays", true, false, 2.5f, 2.5f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DenItem* item = Dragged(c.canStack, c.pet, {-5, c.fromY, -5});
+    FingerOver({0, 0, 0});
+    item->TouchDrag(nullptr);
+    EXPECT_EQ(item->validPlacement, c.valid);
+    EXPECT_NEAR(item->Position().y, c.toY, 1e-3f);
+    EXPECT_NEAR(item->Position().x, c.valid ? 0.f : -5.f, 1e-3f);
+    EXPECT_NEAR(item->Position().z, c.valid ? 0.f : -5.f, 1e-3f);
+    Engine::Input::EndTouch(0);
+    Engine::Object::DestroyImmediate(item->gameObject());
+  }
+}
+
+// The item stands on the floor as the server's last list placed it, is dragged onto the wall,
+// and the reset puts it back: same object, its floor place and wall rotation, nothing pending.
+TEST_F(DenDragTest, AResetAfterAMoveOntoAWallPutsTheItemBackOnTheFloor) {
+  DenItemState::Placement where;
+  where.position = {3, 0, 0};
+  DenItemManager::OnDenState({std::make_shared<DenItemState>(Putting(7, false), true, where)});
+  ASSERT_EQ(DenItemManager::denItems().size(), 1u);
+  DenItem* item = DenItemManager::denItems()[0].get();
+  t_.Frames(3);
+  Model()->transform()->SetParent(item->transform(), false);
+  item->SetModelForTesting(item->transform()->GetChild(item->transform()->childCount() - 1)->gameObject(), nullptr);
+  item->SetupPositioning(where);
+  ASSERT_TRUE(item->valuesLoaded()) << t_.log().Dump();
+
+  FingerOver({7, 0, 0});
+  item->TouchDrag(nullptr);
+  ASSERT_TRUE(item->validPlacement);
+  EXPECT_NEAR(item->Position().x, 6.f, 1e-3f) << "on the wall's face";
+  EXPECT_NEAR(item->Position().y, 1.429f, 1e-3f);
+  EXPECT_NEAR(item->placement.wallRotation.x, 270.f, 1e-2f) << "pitched off the wall";
+  ASSERT_EQ(DenItemManager::changedStates().size(), 1u);
+
+  DenItemManager::ResetDenChanges();
+  ASSERT_EQ(DenItemManager::denItems().size(), 1u);
+  EXPECT_EQ(DenItemManager::denItems()[0].get(), item) << "the same item, not a new one";
+  ExpectNear(item->Position(), {3, 0, 0});
+  ExpectNear(item->transform()->position(), {3, 0, 0});
+  ExpectNear(item->placement.wallRotation, {0, 0, 0});
+  ExpectNear(item->transform()->rotation().eulerAngles(), {0, 0, 0});
   EXPECT_TRUE(DenItemManager::changedStates().empty());
 }

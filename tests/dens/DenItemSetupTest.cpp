@@ -22,6 +22,9 @@
 #include "data/defs/GlobalDef.h"
 #include "world/DenAccessoryDataObject.h"
 #include "dens/DenItemManager.h"
+#include "dens/DenItemPortal.h"
+#include "dens/InteractableEmote.h"
+#include "dens/behaviours/DenAccessoryBehaviour.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
 #include "dens/HotSpotItem.h"
@@ -84,15 +87,19 @@ class DenItemSetupTest : public bundletest::BundleSession {
                              {1, shelf + "shelf.prefab", "",
                               R"({"name":"Shelf","children":[{"name":"collision"},)"
                               R"({"name":"box_collider","position":{"x":0,"y":0.5,"z":0}}]})"}}));
-    // Four social spots needing 0, 1, 2 and 3 actors (the first under the "seat" node) and an
-    // attachment under "lamp".
+    // Four social spots needing 0, 1, 2 and 3 actors (the first under the "seat" node), an
+    // attachment under "lamp", two tap emotes, a portal and a spinning behaviour.
     const std::string sofa = "assets/bundledassets/denaccessories/sofa/data/";
     WriteBytes(*Def("android_denaccessories_sofa_data")->BundleCacheFilePath(),
                EncodeBundle({{7, sofa + "data.asset", R"({"type":"DenAccessoryDataObject"})",
                               R"({"asset":{"asset":")" + sofa + R"(sofa.prefab"},)"
                               R"("socialInfo":[{"attachNodeName":"seat","interactiveCount":0},)"
                               R"({"interactiveCount":1},{"interactiveCount":2},{"interactiveCount":3}],)"
-                              R"("attachmentInfo":[{"attachNodeName":"lamp","localPosition":{"x":0,"y":2,"z":0}}]})"},
+                              R"("attachmentInfo":[{"attachNodeName":"lamp","localPosition":{"x":0,"y":2,"z":0}}],)"
+                              R"("socialEmote":{"tapEmoteIDs":["5101","5102"]},)"
+                              R"("portalInfo":{"portalTouchable":[{"position":{"x":0,"y":1,"z":0}}]},)"
+                              R"("behaviourData":[{"asset":")" + sofa + R"(spin.asset"}]})"},
+                             {7, sofa + "spin.asset", R"({"type":"DenAccessoryBehaviourData_Spin"})", "{}"},
                              {1, sofa + "sofa.prefab", "",
                               R"({"name":"Sofa","children":[{"name":"box_collider"},{"name":"Seat_1"},)"
                               R"({"name":"Lamp_Top"}]})"}}));
@@ -197,12 +204,38 @@ TEST_F(DenItemSetupTest, SocialSpotsShowWhenEnoughActorsInteractAndAttachmentsHa
   }
 }
 
-TEST_F(DenItemSetupTest, AStorePreviewGetsNoSocialSpotsOrAttachments) {
-  DenItem* item = SetUpItem(DenDef("Sofa", false), true);
-  ASSERT_TRUE(item->itemLoaded());
-  EXPECT_NE(item->gameObject()->GetComponent<Touchable>(), nullptr);
-  EXPECT_TRUE(item->interactiveObjects().empty());
-  EXPECT_TRUE(item->attachedObjects().empty());
+TEST_F(DenItemSetupTest, AStorePreviewGetsItsTouchTargetAndNoOtherPart) {
+  struct Case {
+    bool inStore;
+    size_t spots, attachments, behaviours;
+  } cases[] = {{false, 4, 1, 1}, {true, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inStore ? "store preview" : "placed");
+    DenItem* item = SetUpItem(DenDef("Sofa", false), c.inStore);
+    ASSERT_TRUE(item->itemLoaded()) << t_->log().Dump();
+    EXPECT_NE(item->gameObject()->GetComponent<Touchable>(), nullptr);
+    EXPECT_EQ(item->interactiveObjects().size(), c.spots);
+    EXPECT_EQ(item->attachedObjects().size(), c.attachments);
+    EXPECT_EQ(item->gameObject()->GetComponents<DenAccessoryBehaviour>().size(), c.behaviours);
+    if (c.inStore) {
+      EXPECT_EQ(item->socialEmote(), nullptr);
+      EXPECT_EQ(item->portal(), nullptr);
+      EXPECT_EQ(item->GetComponentInChildren<InteractableEmote>(true), nullptr);
+      EXPECT_EQ(item->GetComponentInChildren<DenItemPortal>(true), nullptr);
+      continue;
+    }
+    ASSERT_NE(item->socialEmote(), nullptr);
+    EXPECT_EQ(item->socialEmote()->name(), "SocialEmote");
+    ASSERT_NE(item->socialEmote()->GetComponent<InteractableEmote>(), nullptr);
+    EXPECT_EQ(item->socialEmote()->GetComponent<InteractableEmote>()->tapEmoteIDs,
+              (std::vector<std::string>{"5101", "5102"}));
+    ASSERT_NE(item->portal(), nullptr);
+    EXPECT_EQ(item->portal()->name(), "DenItemPortal-Main");
+    EXPECT_EQ(item->portal()->transform()->parent(), item->itemParent());
+    ASSERT_NE(item->portal()->GetComponent<DenItemPortal>(), nullptr);
+    EXPECT_EQ(item->portal()->GetComponent<DenItemPortal>()->denItem.get(), item);
+    Engine::Object::DestroyImmediate(item->gameObject());
+  }
 }
 
 TEST_F(DenItemSetupTest, AMemberOnlyItemOfANonMemberHidesAndShowsWhileDecorating) {

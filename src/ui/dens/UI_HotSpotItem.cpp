@@ -16,6 +16,7 @@
 #include "engine/WidgetKit.h"
 #include "model/PurchasedItemInfo.h"
 #include "ui/dens/UI_Window_HotspotMode.h"
+#include "ui/framework/KVRTWindow.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/inventory/UI_InventoryItem.h"
@@ -106,7 +107,7 @@ void UI_HotSpotItem::OnReadyTap() {
         });
     return;
   }
-  if (KVRTWindowManager::GetWindow(kStorePopup)) return;
+  if (const KVRTWindow* popup = KVRTWindowManager::GetWindow(kStorePopup); popup && popup->IsOpenOrOpening()) return;
   KVRTWindowManager::OpenWindow(kStorePopup, nullptr);
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(OpenShopItem(Engine::Ref<UI_HotSpotItem>(this)));
 }

@@ -53,6 +53,12 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/QueuedPopup.h"
 #include "ui/hud/UI_HUD.h"
+#include "net/analytics/RemoteAnalyticsManager.h"
+#include "support/RemoteEventParams.h"
+#include "data/charts/DenChartData.h"
+#include "data/defs/LevelDef.h"
+#include "world/RoomManager.h"
+#include "ui/stores/UI_Popup_StoreItem.h"
 
 namespace {
 
@@ -167,9 +173,27 @@ TEST_F(DenCustomizeTest, ASaleOfAnotherPlayersShopLeavesTheDenUntouched) {
   EXPECT_TRUE(DenItemManager::changedStates().empty());
 }
 
+// The den shown is den def "42" of den level "500"; the remote analytics service is up.
 TEST_F(DenCustomizeTest, ClearAllAsksFirstAndOnYesTakesEveryItemOutRecorded) {
   HoldTexts({{"37690", "Put everything away?"}, {"2563", "Clear"}, {"2561", "Keep"}});
   PopupQueue popups;
+  RoomManager::ResetStatics();
+  auto* rooms = GameObject::Create("RoomManager")->AddComponent<RoomManager>();
+  rooms->InitInternal();
+  auto level = std::make_shared<LevelDef>();
+  level->defID = "500";
+  level->levelType = ELevelType::DEN;
+  RoomManager::SetCurrentLevel(level);
+  auto* dens = GameObject::Create("dens")->AddComponent<DenChartData>();
+  dens->SetInstance();
+  auto denDef = std::make_shared<DenDef>();
+  denDef->defID = "42";
+  denDef->levelRef = "500";
+  dens->CacheDef(denDef);
+  auto* analytics = GameObject::Create("RemoteAnalyticsManager")->AddComponent<RemoteAnalyticsManager>();
+  analytics->InitInternal();
+  analytics->MStart();
+  t_.Frames(4);
   Place(50);
   Place(51);
   const std::string cleared = "Remote analytics event den_clear";
@@ -193,6 +217,13 @@ TEST_F(DenCustomizeTest, ClearAllAsksFirstAndOnYesTakesEveryItemOutRecorded) {
   EXPECT_EQ(Pending(), (std::vector<std::string>{"51", "0", "50", "0"})) << "each removal recorded, the last placed first";
   EXPECT_EQ(t_.log().Count(cleared), 1u) << t_.log().Dump();
   EXPECT_EQ(t_.log().Count("CLEAR ALL DEN ITEMS"), 1u);
+  std::vector<std::string> denIds;
+  for (const auto& event : t_.remoteAnalytics().events)
+    if (event.name == "den_clear") denIds.push_back(TestSupport::RemoteText(event, "den_id"));
+  EXPECT_EQ(denIds, std::vector<std::string>{"42"});
+  analytics->DeinitInternal();
+  rooms->DeinitInternal();
+  RoomManager::ResetStatics();
 }
 
 // A recycle reply that comes while the drawer is being rebuilt (the rebuild runs over the end of
@@ -393,6 +424,30 @@ TEST_F(DenHotSpotTileTest, AnOwnedItemStandingElsewhereIsTakenOffThereOnlyOnYes)
   t_.Frames(4);
   EXPECT_EQ(At(1)->currentHotspotItemInfo, nullptr) << "yes takes it off its old location";
   EXPECT_TRUE(hotSpots_->hotSpotItems.empty());
+}
+
+// A store tile's tap opens the store popup and fills it with the tile's item; while the popup is
+// open the tap does nothing, also when the popup was loaded before.
+TEST_F(DenHotSpotTileTest, AStoreTileTapOpensTheStorePopupUnlessItIsOpen) {
+  PopupQueue popups;
+  auto* store = GameObject::Create("UI_Popup_StoreItem")->AddComponent<UI_Popup_StoreItem>();
+  EXPECT_EQ(UI_Popup_StoreItem::instance(), store);
+  KVRTWindowManager::AddWindow(store);
+  auto record = Record(-1, DenAccessoryDef::EItemType::GENERIC);
+  UI_HotSpotItem* tile = Tile(record);
+  EXPECT_FALSE(tile->purchased);
+
+  store->SetIsOpen(true);
+  tile->OnReadyTap();
+  t_.Frames(3);
+  EXPECT_EQ(store->purchasableDef(), nullptr) << "an open popup is left as it is";
+
+  store->SetIsOpen(false);
+  store->gameObject()->SetActive(false);
+  tile->OnReadyTap();
+  EXPECT_TRUE(store->IsOpenOrOpening()) << "a closed popup is opened";
+  t_.Frames(3);
+  EXPECT_EQ(store->purchasableDef(), std::dynamic_pointer_cast<IPurchasable>(record->def)) << "and shows the item";
 }
 
 TEST_F(DenHotSpotTileTest, InWallpaperModeATapSetsTheCoveringAndTheAppliedOneGoesBackToTheDefault) {
