@@ -86,7 +86,9 @@ Engine::Animator* ActorMesh::MeshAnimator() const { return _meshAnimator.get(); 
 ActorBase* ActorMesh::actorBase() {
   if (!_actorBaseChecked) {
     _actorBaseChecked = true;
-    _actorBase = gameObject() ? gameObject()->GetComponent<ActorBase>() : nullptr;
+    ActorBase* actor = gameObject() ? gameObject()->GetComponent<ActorBase>() : nullptr;
+    _actorBase = actor;
+    _actorIsPetClass = actor && actor->GetType().Is(Actor_Pet::StaticType());
   }
   return _actorBase.get();
 }
@@ -137,8 +139,7 @@ bool ActorMesh::IsLocal() {
 bool ActorMesh::IsPet() {
   ActorBase* actor = actorBase();
   if (!_avatarDef || !actor) return false;
-  if (actor->GetType().Is(Actor_Pet::StaticType())) return true;
-  return _isPet;
+  return _actorIsPetClass || _isPet;
 }
 
 void ActorMesh::Hide() {

@@ -48,6 +48,7 @@
 
 class ActorBase;
 class ActorInfo;
+class PetInfo;
 class ActorMeshAttachedAccessory;
 class AvatarAccessorySetDef;
 class Actor_Mover_World;
@@ -440,7 +441,14 @@ class ActorMesh : public ManagedBehaviour {
   std::shared_ptr<::AvatarDef> _avatarDef;
   Engine::Ref<Avatar_Network> _avatarNetwork;
   bool _actorBaseChecked = false;
+  // Whether the actor found is of a pet class (a live object keeps its class).
+  bool _actorIsPetClass = false;
   Engine::Ref<ActorBase> _actorBase;
+  // The record the late step read last and its pet side (the cast is made again when the record
+  // changes; the weak handle tells a new record at a freed one's address).
+  const ActorInfo* _lateRecord = nullptr;
+  std::weak_ptr<ActorInfo> _lateRecordHeld;
+  PetInfo* _latePetRecord = nullptr;
   bool _moverChecked = false;
   Engine::Ref<Actor_Mover_World> _mover;
   std::shared_ptr<BundleIDDef> animatorBundleIDDef;
@@ -476,6 +484,7 @@ class ActorMesh : public ManagedBehaviour {
        _searchedForTailNode = false, _searchedForPetAttachNode = false, _searchedForFootNodes = false;
   Engine::Ref<Engine::Transform> _headNode, _earNode, _hornNode, _tailNode, _petAttachNode;
   std::map<Engine::Transform*, int> _footNodes;
+  std::vector<std::pair<Engine::Transform*, int>> _footNodeList;  // the same, in order, for the late step
   std::optional<AttachNodeTable> _attachNodes;
   std::map<ActorMeshAttachNode, Engine::Vector3> _originalAttachScales;
   Engine::Ref<Engine::GameObject> _persistentEmoteGameObject;

@@ -140,6 +140,7 @@ const std::map<Transform*, int>& ActorMesh::FootNodes() {
   if (_searchedForFootNodes) return _footNodes;
   _searchedForFootNodes = true;
   _footNodes.clear();
+  _footNodeList.clear();
   const AttachNodeTable* nodes = AttachNodes();
   if (!nodes) return _footNodes;
   const std::pair<ActorMeshAttachNode, int> feet[] = {{ActorMeshAttachNode::LHand_Accessory_Attach, 0},
@@ -157,6 +158,7 @@ const std::map<Transform*, int>& ActorMesh::FootNodes() {
       _footNodes.try_emplace(toe, foot);
     }
   }
+  _footNodeList.assign(_footNodes.begin(), _footNodes.end());
   return _footNodes;
 }
 
@@ -165,6 +167,7 @@ void ActorMesh::ResetNodeSearches() {
       _searchedForHeadNode = _searchedForFootNodes = false;
   _petAttachNode = _tailNode = _earNode = _hornNode = _headNode = nullptr;
   _footNodes.clear();
+  _footNodeList.clear();
   ResetOptionalNodeSearches();
   lookSteps.emplace_back("ResetNodeSearches");
 }

@@ -150,13 +150,14 @@ void ActorMesh::ResetOptionalNodeSearches() {
 
 void ActorMesh::ApplyToeScale() {
   const bool shrink[4] = {shrinkFrontLeftToes, shrinkFrontRightToes, shrinkBackLeftToes, shrinkBackRightToes};
-  for (const auto& [toe, foot] : FootNodes())
+  FootNodes();
+  for (const auto& [toe, foot] : _footNodeList)
     if (toe && foot >= 0 && foot < 4) KeepScale(toe, shrink[foot] ? kHiddenScale : Vector3::one());
 }
 
 void ActorMesh::LateUpdate() {
   if (!_finishedBuilding || !gameObject()) return;
-  if (_avatarDefID == "89251")
+  if (std::string_view{_avatarDefID} == "89251")
     if (Transform* head = HeadNode()) KeepScale(head, Vector3{0.8f, 0.8f, 0.8f});
   const bool pet = IsPet();
   if (!pet)
@@ -169,8 +170,13 @@ void ActorMesh::LateUpdate() {
   ApplyToeScale();
   ActorBase* actor = actorBase();
   if (!actor || ExpeditionManager::sailing) return;
-  ActorInfo* record = actor->info().get();
-  PetInfo* petRecord = record ? record->petInfo() : nullptr;
+  const std::shared_ptr<ActorInfo>& info = actor->info();
+  if (info.get() != _lateRecord || _lateRecordHeld.expired()) {
+    _lateRecord = info.get();
+    _lateRecordHeld = info;
+    _latePetRecord = info ? info->petInfo() : nullptr;
+  }
+  PetInfo* petRecord = _latePetRecord;
   if (petRecord && petRecord->isOnExpedition()) {
     const auto expedition = petRecord->expeditionDef();
     if (!expedition || !expedition->IsMiniGame())

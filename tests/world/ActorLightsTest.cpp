@@ -188,6 +188,46 @@ TEST_F(ActorLightsTest, AFakeLightTintsInsideItsRadiusAndFadesAcrossItsRing) {
   ExpectLight(At(1).color, {0.2f, 0.6f, 1, 1}, "after destroying the second");
 }
 
+// Each change between two samples is seen by the second; the light sits under a parent, radius
+// 1, falloff 0.5, sampled at 1.25 (half way across its ring).
+TEST_F(ActorLightsTest, AFakeLightChangedBetweenTwoSamplesIsSeenByTheSecond) {
+  struct Case {
+    const char* what;
+    void (*change)(Actor_FakeLight* light, GameObject* parent);
+    Color expected;
+  } cases[] = {
+      {"moved", [](Actor_FakeLight* l, GameObject*) { l->transform()->SetPosition({10, 0, 0}); }, {1, 1, 1, 1}},
+      {"parent moved", [](Actor_FakeLight*, GameObject* p) { p->transform()->SetPosition({0, 0, 10}); }, {1, 1, 1, 1}},
+      {"rescaled", [](Actor_FakeLight* l, GameObject*) { l->transform()->SetLocalScale({0.5f, 0.5f, 0.5f}); },
+       {1, 1, 1, 1}},
+      {"grown", [](Actor_FakeLight* l, GameObject*) { l->transform()->SetLocalScale({2, 2, 2}); },
+       {0.5f, 0.5f, 0.5f, 1}},
+      {"recoloured", [](Actor_FakeLight* l, GameObject*) { l->color = Color{0, 0.5f, 1, 1}; },
+       {0.5f, 0.75f, 1, 1}},
+      {"falloff widened", [](Actor_FakeLight* l, GameObject*) { l->falloff = 1; }, {0.625f, 0.625f, 0.625f, 1}},
+      {"falloff removed", [](Actor_FakeLight* l, GameObject*) { l->falloff = 0; }, {1, 1, 1, 1}},
+      {"disabled", [](Actor_FakeLight* l, GameObject*) { l->SetEnabled(false); }, {1, 1, 1, 1}},
+      {"deactivated", [](Actor_FakeLight* l, GameObject*) { l->gameObject()->SetActive(false); }, {1, 1, 1, 1}},
+      {"destroyed", [](Actor_FakeLight* l, GameObject*) { Engine::Object::DestroyImmediate(l->gameObject()); },
+       {1, 1, 1, 1}},
+      {"parent destroyed", [](Actor_FakeLight*, GameObject* p) { Engine::Object::DestroyImmediate(p); }, {1, 1, 1, 1}},
+      {"second light", [](Actor_FakeLight*, GameObject*) { FakeLight({0.5f, 0.5f, 0.5f, 1}, 2, 0.5f); },
+       {0.375f, 0.375f, 0.375f, 1}},
+  };
+  for (const Case& c : cases) {
+    GameObject* parent = GameObject::Create("Lamp");
+    const Engine::Ref<GameObject> lamp(parent);
+    Actor_FakeLight* light = FakeLight({0.5f, 0.5f, 0.5f, 1}, 1, 0.5f);
+    light->transform()->SetParent(parent->transform(), false);
+    ExpectLight(At(1.25f).color, {0.75f, 0.75f, 0.75f, 1}, c.what);
+    ExpectLight(At(1.25f).color, {0.75f, 0.75f, 0.75f, 1}, c.what);  // nothing changed
+    c.change(light, parent);
+    ExpectLight(At(1.25f).color, c.expected, c.what);
+    Engine::Object::DestroyImmediate(lamp.get());
+    Actor_FakeLight::ResetStatics();
+  }
+}
+
 TEST_F(ActorLightsTest, AFakeLightWithoutFalloffHasAnEmptyRing) {
   FakeLight({0.5f, 0.5f, 0.5f, 1}, 2, 0);
   ExpectLight(At(2).color, {0.5f, 0.5f, 0.5f, 1}, "at the radius");

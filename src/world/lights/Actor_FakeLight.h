@@ -6,6 +6,7 @@
 //
 // Differs from the design: a `falloff` of 0 or less is an empty ring (full colour up to the
 // radius, none beyond), where the design's fade divides by zero.
+#include <cstdint>
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
@@ -43,14 +44,19 @@ class Actor_FakeLight : public ManagedBehaviour {
   float animatedLerp = 0;
 
   // The multiply colour of every registered light at a world position, and whether one of the
-  // lights reaching it is animated. Destroyed entries leave the list.
+  // lights reaching it is animated. Destroyed entries leave the list. The lights' positions and
+  // radii are read from a packed copy, made again whenever a transform changed, an object was
+  // destroyed or the list changed since it was made; their other fields are read live.
   static Sample GetColorsForPosition(Engine::Vector3 position);
   Engine::Color GetFinalColor() const;
   float Radius() const;
   bool FlickerRunning() const { return flicker_.IsRunning(); }
 
   static const std::vector<Engine::Ref<Actor_FakeLight>>& ActiveInScene() { return activeInScene; }
-  static void ResetStatics() { activeInScene.clear(); }
+  static void ResetStatics() {
+    activeInScene.clear();
+    ++listChanges;
+  }
 
  protected:
   void OnEnable() override;
@@ -61,6 +67,14 @@ class Actor_FakeLight : public ManagedBehaviour {
   void FlickerStep(float frameTime);
   float DrawSwingSpeed() const;
 
+  // The registered lights packed for sampling, made again when it no longer holds.
+  struct PackedLights;
+  static const PackedLights& Packed();
+  static const PackedLights& Repack();
+  static PackedLights packed;
+
   inline static std::vector<Engine::Ref<Actor_FakeLight>> activeInScene;
+  // Taken anew by every change of `activeInScene`.
+  inline static std::uint64_t listChanges = 0;
   Engine::Coroutine flicker_;
 };
