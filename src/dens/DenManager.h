@@ -133,7 +133,7 @@ class DenManager : public SingletonManagerBase<DenManager> {
   // Made at start; none before.
   std::shared_ptr<MasterpieceCreatorManager> mpManager;
   void SetMasterpieceCount(int32_t count);
-  // After a recycle, and after a sale from the own den shop (Items of other kinds are ignored).
+  // Called after a recycle and after a sale from the own den shop; a sale of no den item changes nothing.
   void OnDenItemsRecycled(const std::vector<int32_t>& invIds);
   void OnDenItemSold(const DenStoreItemEntry& entry);
   // The hot-spot surfaces' re-apply, least form: its runs are counted.
