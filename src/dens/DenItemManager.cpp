@@ -20,6 +20,7 @@
 #include "engine/MemberTableBuilder.h"
 #include "model/PetInfo.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/MasterpieceItemInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
@@ -44,6 +45,17 @@ void DestroyDenItemObject(const Engine::Ref<DenItem>& item) {
 
 int32_t DenItemInvId(const DenItem* item) {
   return item && item->denAccessoryInfo ? item->denAccessoryInfo->invId : -1;
+}
+
+// Hands the den manager the number of player-art states that are no wallpaper or flooring.
+void CountPictures(const DenItemManager::States& states) {
+  DenManager* den = DenManager::instance();
+  if (!den) return;
+  const auto pictures = std::count_if(states.begin(), states.end(), [](const auto& state) {
+    const auto* picture = state ? dynamic_cast<const MasterpieceItemInfo*>(state->record().get()) : nullptr;
+    return picture && !picture->IsFlooringOrWallpaper();
+  });
+  den->SetMasterpieceCount(static_cast<int32_t>(pictures));
 }
 
 }  // namespace
@@ -194,6 +206,8 @@ void DenItemManager::ResetDenChanges() {
   const auto owner = DenManager::Owner();
   const bool ownerIsMember = owner && owner->isMember();
   std::erase_if(denItems_, [](const Engine::Ref<DenItem>& item) { return !item; });
+  UpdateHotSpotTextures.Invoke(nullptr);
+  CountPictures(previousStates_);
   std::vector<Engine::Ref<DenItem>> leftovers = denItems_;
   bool memberOnlyMet = false;
   for (const auto& state : previousStates_) {
@@ -300,6 +314,8 @@ void DenItemManager::OnDenState(const States& stateList) {
   bool memberOnlyMet = false;
   int32_t placedCount = 0, movedCount = 0, removedCount = 0;
   std::erase_if(denItems_, [](const Engine::Ref<DenItem>& item) { return !item; });
+  UpdateHotSpotTextures.Invoke(nullptr);
+  CountPictures(stateList);
   // The first placed item of each inventory id, as a search of the list in order finds it.
   std::unordered_map<int32_t, DenItem*> byId;
   byId.reserve(denItems_.size());

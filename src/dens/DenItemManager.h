@@ -33,6 +33,10 @@
 // VerifyItemsInDen, three frames later, takes out of the den (recorded) every placed item, and
 // puts back the wallpaper or flooring, that the player no longer owns.
 //
+// UpdateHotSpotTextures (none of its listeners get a message) runs when a den state is applied,
+// when the den changes are reset and after a flooring change. Applying a den state hands the den
+// manager the number of player-art states that are not a wallpaper or flooring.
+//
 // Selection while decorating: SetDenItem selects an item (or none, which clears the touch
 // selection); a newly selected item records its state unless being destroyed. DenItemRotate turns
 // the selected item by 45 degrees (a rotate button) or by its touch target's twist, and records it.
@@ -45,6 +49,7 @@
 #include <vector>
 
 #include "core/SingletonManagerBase.h"
+#include "engine/Delegate.h"
 #include "engine/MemberTable.h"
 #include "world/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
@@ -69,6 +74,7 @@ class Transform;
 class DenAssignedPetsMessage;
 class DenAudioSwitchMessage;
 class DenStateErrorMessage;
+class ItemMetaDataValueMessage;
 class QueuedPopup;
 
 class DenItemManager : public SingletonManagerBase<DenItemManager> {
@@ -204,6 +210,7 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   // Sounds of the selection while decorating (set by the den level).
   Engine::Ref<CoreAudioSource> itemPlacedSound, itemRemovedSound;
 
+  inline static Engine::Delegate<void(ItemMetaDataValueMessage*)> UpdateHotSpotTextures;
   // The den replies, handed over by the den event manager.
   static void OnDenState(const States& stateList);
   void OnDenStateError_External(DenStateErrorMessage& message);

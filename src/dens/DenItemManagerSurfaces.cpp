@@ -168,8 +168,12 @@ void DenItemManager::ChangeWallpaperOrFlooring(int32_t itemType, DenAccessoryDat
   auto& current = itemType == kFlooring ? currentFlooring : currentWallpaper;
   if (picture) current = picture;
   ModifyDenState(current, nullptr, true, fromDenState, -1, "");
-  if (itemType == kFlooring) DenManager::ChangeFlooring(data, current);
-  else DenManager::ChangeWallpaper(data, current);
+  if (itemType == kFlooring) {
+    DenManager::ChangeFlooring(data, current);
+    UpdateHotSpotTextures.Invoke(nullptr);
+  } else {
+    DenManager::ChangeWallpaper(data, current);
+  }
   DBG_LOG(std::string("#Den# ") + (itemType == kFlooring ? "Flooring " : "Wallpaper ") +
           (current && current->def ? current->def->defName : std::string("default")) + " on the den's surfaces");
 }

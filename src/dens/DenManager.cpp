@@ -4,6 +4,7 @@
 
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -14,7 +15,9 @@
 #include "data/defs/DenDefs.h"
 #include "data/defs/LevelDef.h"
 #include "dens/DenItemManager.h"
+#include "dens/HotSpotLocation.h"
 #include "dens/HotSpotManager.h"
+#include "dens/MasterpieceCreatorManager.h"
 #include "dens/UI_PhD_Portal.h"
 #include "engine/BundleTypes.h"
 #include "engine/Material.h"
@@ -27,6 +30,7 @@
 #include "net/connection/NetworkManager.h"
 #include "core/messaging/EventID.h"
 #include "net/replies/den/DenReplyMessages.h"
+#include "net/replies/den/DenStoreItemEntry.h"
 #include "net/requests/MyShopExplorerXtHandler.h"
 #include "util/DateTime.h"
 #include "util/SharedUtils.h"
@@ -36,6 +40,7 @@
 #include "world/ITouchManager.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
+#include "world/hideout/HideoutItem.h"
 
 Engine::MemberTable DenManager::MakeMemberTable() {
   return Engine::MemberTableBuilder<DenManager>("DenManager")
@@ -44,6 +49,23 @@ Engine::MemberTable DenManager::MakeMemberTable() {
       .Field("DenFloors", &DenManager::DenFloors)
       .Field("unmoderatedTexture", &DenManager::unmoderatedTexture)
       .Field("UnmoderatedMPRenderObjectTemplate", &DenManager::UnmoderatedMPRenderObjectTemplate)
+      .Field("hideoutInfo", &DenManager::hideoutInfo)
+      .Build();
+}
+
+Engine::MemberTable DenManager::HideoutInfo::MakeMemberTable() {
+  using Info = DenManager::HideoutInfo;
+  return Engine::MemberTableBuilder<Info>("HideoutInfo")
+      .Field("chestDefID", &Info::chestDefID)
+      .Field("gemTreeDefID", &Info::gemTreeDefID)
+      .Field("gemTreeSpawnPoint", &Info::gemTreeSpawnPoint)
+      .Field("chestSpawnPoint", &Info::chestSpawnPoint)
+      .Field("sfxGemTreeAlreadyRedeemed", &Info::sfxGemTreeAlreadyRedeemed)
+      .Field("sfxGemTreeNotRedeemed", &Info::sfxGemTreeNotRedeemed)
+      .Field("sfxChestAlreadyRedeemed", &Info::sfxChestAlreadyRedeemed)
+      .Field("sfxChestNotRedeemed", &Info::sfxChestNotRedeemed)
+      .Field("sfxChestHop", &Info::sfxChestHop)
+      .Field("sfxGemCollected", &Info::sfxGemCollected)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(DenManager);
@@ -115,11 +137,71 @@ int64_t TicksUntil(const CalendarDef* calendar) {
 void DenManager::MStart() {
   SingletonManagerBase::MStart();
   ListenForLevels(true);
+  mpManager = std::make_shared<MasterpieceCreatorManager>();
   const auto available = CalendarChartData::GetDefWithDefID(kHuntCalendar, false);
   huntEventStart_ = CalendarChartData::GetDefWithDefID(kHuntTime, false);
   checkForHunt_ = available && available->IsAvailable() && TicksUntil(huntEventStart_.get()) > 0;
+  SpawnHideoutItems();
   MakeUnmoderatedTexture();
   ShowDenInfoButton(!MyDen() && !AlphaHideout() && !PackHideout() && !VUZEEpicDen());
+  HookHotSpotTextures(true);
+}
+
+void DenManager::SpawnHideoutItems() {
+  const HideoutInfo& info = hideoutInfo;
+  HideoutItem::Spawn<HideoutChest>(info.chestDefID, info.chestSpawnPoint.get(), info.sfxChestAlreadyRedeemed,
+                                   info.sfxChestNotRedeemed);
+  HideoutItem::Spawn<HideoutGemTree>(info.gemTreeDefID, info.gemTreeSpawnPoint.get(), info.sfxGemTreeAlreadyRedeemed,
+                                     info.sfxGemTreeNotRedeemed);
+}
+
+void DenManager::SetMasterpieceCount(int32_t count) {
+  if (mpManager) mpManager->MasterpieceCount = count;
+}
+
+void DenManager::HookHotSpotTextures(bool on) {
+  if (on == hookedHotSpotTextures_) return;
+  hookedHotSpotTextures_ = on;
+  if (on) DenItemManager::UpdateHotSpotTextures.Add(this, &DenManager::RefreshHotspotWallpaperAndFlooring);
+  else DenItemManager::UpdateHotSpotTextures.Remove(this, &DenManager::RefreshHotspotWallpaperAndFlooring);
+}
+
+void DenManager::RefreshHotspotWallpaperAndFlooring(ItemMetaDataValueMessage* /*message*/) { ++hotSpotRefreshes; }
+
+void DenManager::OnDenItemsRecycled(const std::vector<int32_t>& invIds) {
+  if (!HotSpotManager::instance()) return;
+  RevertSurfacesStoring([invIds](int32_t id) { return std::find(invIds.begin(), invIds.end(), id) != invIds.end(); });
+}
+
+void DenManager::OnDenItemSold(const DenStoreItemEntry& entry) {
+  if (!HotSpotManager::instance() || !std::dynamic_pointer_cast<DenAccessoryDef>(entry.sharedPurchasableDef())) return;
+  const int32_t sold = entry.InvId();
+  RevertSurfacesStoring([sold](int32_t id) { return id == sold; });
+}
+
+void DenManager::RevertSurfacesStoring(std::function<bool(int32_t)> stored) {
+  OV::Waiters::WaitController::DoAfterFrames(3, [stored = std::move(stored)] {
+    const HotSpotManager* hotSpots = HotSpotManager::instance();
+    if (!hotSpots) return;
+    using Location = HotSpotLocationWallpaperFlooring;
+    for (Location* location : Engine::FindObjectsOfType<Location>(false)) {
+      if (!location || !stored(GetWallpaperOrFlooringMetaData(*location).id)) continue;
+      const std::string& defId = location->type == Location::Type::Wallpaper ? hotSpots->defaultWallpaperDefID
+                                                                               : hotSpots->defaultFlooringDefID;
+      const auto def = DenAccessoryChartData::GetDefWithDefID(defId, false);
+      SetWallpaperOrFlooringMetaData(*location, nullptr, false);
+      if (!def) {
+        Dbg::LogError("No default den item def " + defId + " for " + GetKey(*location));
+        continue;
+      }
+      auto record = DenAccessoryInfo::Create(def);
+      if (!record) continue;
+      if (!def->colorDefIDs.empty() && !def->colorDefIDs.front().empty())
+        record->SetColors(def->colorDefIDs.front().front(), record->color2DefID(), record->color3DefID(),
+                          record->color4DefID());
+      location->Set(record);
+    }
+  });
 }
 
 void DenManager::MakeUnmoderatedTexture() {
@@ -159,12 +241,14 @@ void DenManager::MUpdate() {
 void DenManager::Deinit() {
   SingletonManagerBase::Deinit();
   ListenForLevels(false);
+  HookHotSpotTextures(false);
   ShowDenInfoButton(false);
 }
 
 void DenManager::MOnDestroy() {
   SingletonManagerBase::MOnDestroy();
   ListenForLevels(false);
+  HookHotSpotTextures(false);
 }
 
 void DenManager::ListenForLevels(bool on) {

@@ -33,7 +33,15 @@
 // nearest the local avatar attack (only the nearest sends phantoms to fight), once per visit, and
 // 30 s later the world news journal opens. A scene-set template of not-yet-approved player art is
 // copied far outside the den at start and its material's main texture becomes the placeholder.
+//
+// At start the creator-name batcher of the den's player art is made (SetMasterpieceCount sets its
+// count) and the hideout chest and gem tree are spawned under the scene-set spawn points (none
+// without a point). A recycle or sale of an item stored on a wall or floor hot-spot location puts
+// the hot-spot manager's default wallpaper or flooring back there three frames later; the den item
+// manager's UpdateHotSpotTextures runs RefreshHotspotWallpaperAndFlooring while the manager lives,
+// which only counts its runs here.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <array>
 #include <optional>
@@ -52,6 +60,10 @@ class DenAccessoryInfo;
 class DenDef;
 class DenRoomItemInfo;
 class CalendarDef;
+class CoreAudioSource;
+class DenStoreItemEntry;
+class ItemMetaDataValueMessage;
+class MasterpieceCreatorManager;
 class DenStatusEffectMessage;
 class HotSpotLocationWallpaperFlooring;
 class PurchasedItemInfo;
@@ -62,6 +74,7 @@ enum class PlayerCameraMode : int32_t;
 namespace Engine {
 class Material;
 class Texture;
+class Transform;
 }  // namespace Engine
 
 class DenManager : public SingletonManagerBase<DenManager> {
@@ -104,6 +117,28 @@ class DenManager : public SingletonManagerBase<DenManager> {
   bool checkForHunt() const { return checkForHunt_; }
   bool attackStarted() const { return attackStarted_; }
   std::shared_ptr<StatusEffectDef> currentStatusEffectDef;
+
+  // The hideout's reward objects and their sounds (scene-set).
+  struct HideoutInfo {
+    KVRT_MEMBERS(HideoutInfo)
+
+   public:
+    std::string chestDefID = "2148";
+    std::string gemTreeDefID = "19959";
+    Engine::Ref<Engine::Transform> gemTreeSpawnPoint, chestSpawnPoint;
+    Engine::Ref<CoreAudioSource> sfxGemTreeAlreadyRedeemed, sfxGemTreeNotRedeemed, sfxChestAlreadyRedeemed,
+        sfxChestNotRedeemed, sfxChestHop, sfxGemCollected;
+  };
+  HideoutInfo hideoutInfo;
+  // Made at start; none before.
+  std::shared_ptr<MasterpieceCreatorManager> mpManager;
+  void SetMasterpieceCount(int32_t count);
+  // Called after a recycle and after a sale from the own den shop; a sale of no den item changes nothing.
+  void OnDenItemsRecycled(const std::vector<int32_t>& invIds);
+  void OnDenItemSold(const DenStoreItemEntry& entry);
+  // The hot-spot surfaces' re-apply, least form: its runs are counted.
+  void RefreshHotspotWallpaperAndFlooring(ItemMetaDataValueMessage* message);
+  int32_t hotSpotRefreshes = 0;
   static void SetShownDen(bool myDen, std::shared_ptr<UserInfo> owner) {
     shown_ = ShownDen{myDen, std::move(owner)};
   }
@@ -170,6 +205,11 @@ class DenManager : public SingletonManagerBase<DenManager> {
   inline static std::optional<ShownDen> shown_;
   inline static std::vector<std::pair<std::string, WallpaperOrFlooringMetaData>> hotSpotCoverings_;
   void MakeUnmoderatedTexture();
+  void SpawnHideoutItems();
+  // Three frames later: every wall or floor location storing an id the test accepts takes its default.
+  void RevertSurfacesStoring(std::function<bool(int32_t)> stored);
+  void HookHotSpotTextures(bool on);
+  bool hookedHotSpotTextures_ = false;
   std::shared_ptr<DenDef> denDef_;
   std::shared_ptr<CalendarDef> huntEventStart_;
   bool checkForHunt_ = false;

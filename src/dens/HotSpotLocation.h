@@ -2,10 +2,12 @@
 // Hot-spot locations of a den level, least form: the scene components that name a location's
 // def id, its zone (whose list orders the zone's locations), the graph its agents wander, the
 // point where its item stands and the record placed there; a wallpaper-and-flooring location
-// also names which covering it takes. No camera drill-down, item lists or requests.
+// also names which covering it takes and keeps the record Set on it (not put on its surface). No
+// camera drill-down, item lists or requests.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SceneBehaviour.h"
@@ -54,4 +56,5 @@ class HotSpotLocationWallpaperFlooring final : public HotSpotLocation {
   HotSpotLocationWallpaperFlooring(const HotSpotLocationWallpaperFlooring& other) = default;
   Type type = Type::Wallpaper;
   int32_t denWallpaperOrFlooringIndex = 0;
+  void Set(std::shared_ptr<PurchasedItemInfo> record) { SetCurrentHotSpotInfo(std::move(record)); }
 };

@@ -21,6 +21,8 @@ Engine::MemberTable HotSpotManager::MakeMemberTable() {
   return Engine::MemberTableBuilder<HotSpotManager>("HotSpotManager")
       .Field("hotSpotLocations", &HotSpotManager::hotSpotLocations)
       .Field("isHotSpotCustomizationDen", &HotSpotManager::isHotSpotCustomizationDen)
+      .Field("defaultWallpaperDefID", &HotSpotManager::defaultWallpaperDefID)
+      .Field("defaultFlooringDefID", &HotSpotManager::defaultFlooringDefID)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(HotSpotManager);

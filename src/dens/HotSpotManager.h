@@ -9,7 +9,8 @@
 // reply. The decorating state, current zone and location are plain values the hot-spot window
 // sets. Whether the den is a hot-spot customisation den is a plain value; the HUD's two hot-spot
 // presses (the overview, the customisation) are counted. A den level's scene sets its locations
-// ("hotSpotLocations") and "isHotSpotCustomizationDen". No overview window, camera drill-down,
+// ("hotSpotLocations"), "isHotSpotCustomizationDen" and the default wallpaper and flooring def
+// ids. No overview window, camera drill-down,
 // avatar hold or purchase road.
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,8 @@ class HotSpotManager : public SingletonManagerBase<HotSpotManager> {
   void OnHotSpotState(const std::vector<HotspotLocationState>& states);
   std::vector<HotspotLocationState> locationStates;
   bool isHotSpotCustomizationDen = false;
+  // Den item defs put back on a wall or floor location whose item was recycled or sold (scene-set).
+  std::string defaultWallpaperDefID, defaultFlooringDefID;
   // Hot-spot decorating mode is on.
   bool isCustomizing = false;
   EHotSpotState hotSpotState = EHotSpotState::NONE;

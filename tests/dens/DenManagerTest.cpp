@@ -5,18 +5,32 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "content/BundleSession.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
+#include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/TouchableLayerChartData.h"
+#include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/DenDefs.h"
+#include "dens/DenItemManager.h"
+#include "dens/DenItemState.h"
+#include "dens/HotSpotLocation.h"
+#include "dens/MasterpieceCreatorManager.h"
 #include "data/charts/TouchableModeChartData.h"
 #include "dens/HotSpotManager.h"
 #include "dens/UI_PhD_Portal.h"
 #include "engine/Asset.h"
+#include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
@@ -24,6 +38,8 @@
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/MasterpieceItemInfo.h"
+#include "net/replies/den/DenStoreItemEntry.h"
 #include "engine/GameObject.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -36,6 +52,7 @@
 #include "util/SharedUtils.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
+#include "world/hideout/HideoutItem.h"
 
 namespace {
 
@@ -184,6 +201,167 @@ TEST_F(DenManagerTest, WithoutATouchManagerDecoratingOnlyPostsAndLogs) {
   EXPECT_EQ(t_.log().Count("SetCameraMode"), 0u) << "the camera is left as it was";
 }
 
+TEST_F(DenManagerTest, TheCreatorNameBatcherIsMadeAtStartAndTakesTheDenStatesPictureCount) {
+  EXPECT_EQ(den_->mpManager, nullptr);
+  den_->MStart();
+  ASSERT_NE(den_->mpManager, nullptr);
+  EXPECT_EQ(den_->mpManager->MasterpieceCount, 0);
+  auto def = [](const char* id) {
+    auto made = std::make_shared<DenAccessoryDef>();
+    made->defID = id;
+    return made;
+  };
+  auto state = [](std::shared_ptr<DenAccessoryInfo> record) {
+    return std::make_shared<DenItemState>(std::move(record), false, DenItemState::Placement{});
+  };
+  // Two pictures in frames, a picture floor and wall, a plain item, an absent entry.
+  DenItemManager::OnDenState({state(std::make_shared<MasterpieceItemInfo>(def("74100"))), nullptr,
+                              state(std::make_shared<MasterpieceItemInfo>(def("74049"))),
+                              state(std::make_shared<MasterpieceItemInfo>(def("74050"))),
+                              state(std::make_shared<DenAccessoryInfo>(def("5101"))),
+                              state(std::make_shared<MasterpieceItemInfo>(def("74101")))});
+  EXPECT_EQ(den_->mpManager->MasterpieceCount, 2);
+  den_->SetMasterpieceCount(7);
+  EXPECT_EQ(den_->mpManager->MasterpieceCount, 7);
+  den_->mpManager = nullptr;
+  den_->SetMasterpieceCount(3);
+  EXPECT_EQ(den_->mpManager, nullptr) << "no batcher, nothing to set";
+  DenItemManager::Reset();
+}
+
+TEST_F(DenManagerTest, TheHotSpotRefreshRunsOnTheItemManagersCallbackOnlyWhileTheManagerLives) {
+  den_->MStart();
+  DenItemManager::OnDenState({});
+  EXPECT_EQ(den_->hotSpotRefreshes, 1) << "applying a den state runs it";
+  DenItemManager::ResetDenChanges();
+  EXPECT_EQ(den_->hotSpotRefreshes, 2) << "so does a reset of the den changes";
+  den_->DeinitInternal();
+  DenItemManager::OnDenState({});
+  EXPECT_EQ(den_->hotSpotRefreshes, 2) << "taken out at tear-down";
+  EXPECT_TRUE(DenItemManager::UpdateHotSpotTextures.Empty());
+  den_->InitInternal();
+  den_->MStart();
+  DenItemManager::UpdateHotSpotTextures.Invoke(nullptr);
+  EXPECT_EQ(den_->hotSpotRefreshes, 3) << "back at the next start, once";
+  DenItemManager::Reset();
+}
+
+// A hot-spot den with wall and floor locations 0 and 1 and the default wallpaper "6001" (colours
+// "c1"/"c2" first) and flooring "6002" in the den item chart.
+class DenHotSpotSurfacesTest : public DenManagerTest {
+ protected:
+  DenHotSpotSurfacesTest() {
+    auto* chart = GameObject::Create("DenItems")->AddComponent<DenAccessoryChartData>();
+    chart->SetInstance();
+    for (const char* id : {"6001", "6002", "6100"}) {
+      auto def = std::make_shared<DenAccessoryDef>();
+      def->defID = id;
+      def->defName = std::string("Surface_") + id;
+      if (def->defID == "6001") def->colorDefIDs = {{"c1", "c2"}, {"d1"}};
+      chart->CacheDef(def);
+    }
+    hotSpots_ = GameObject::Create("HotSpotManager")->AddComponent<HotSpotManager>();
+    hotSpots_->InitInternal();
+    hotSpots_->defaultWallpaperDefID = "6001";
+    hotSpots_->defaultFlooringDefID = "6002";
+    using Type = HotSpotLocationWallpaperFlooring::Type;
+    for (auto [type, index] : {std::pair{Type::Wallpaper, 0}, {Type::Wallpaper, 1}, {Type::Flooring, 0}}) {
+      auto* location = GameObject::Create("Surface")->AddComponent<HotSpotLocationWallpaperFlooring>();
+      location->type = type;
+      location->denWallpaperOrFlooringIndex = index;
+      locations_.push_back(location);
+    }
+    DenManager::ClearWallpaperOrFlooringMetaData();
+  }
+  ~DenHotSpotSurfacesTest() override {
+    if (hotSpots_) hotSpots_->DeinitInternal();
+    DenManager::ClearWallpaperOrFlooringMetaData();
+  }
+  // Stores an item of that inventory id on the location.
+  void Store(HotSpotLocationWallpaperFlooring* location, int32_t invId) {
+    auto def = std::make_shared<DenAccessoryDef>();
+    def->defID = "6100";
+    auto record = std::make_shared<DenAccessoryInfo>(def);
+    record->invId = invId;
+    DenManager::SetWallpaperOrFlooringMetaData(*location, record, false);
+    location->Set(record);
+  }
+  // Runs the call in an update of the next frame, as a reply handler would.
+  struct CallInUpdate : Engine::Behaviour {
+    std::function<void()> call;
+    void Update() override {
+      if (call) std::exchange(call, nullptr)();
+    }
+  };
+  void InFrame(std::function<void()> call) {
+    GameObject::Create("Caller")->AddComponent<CallInUpdate>()->call = std::move(call);
+    t_.Frames(1);
+  }
+  std::string Shown(const HotSpotLocationWallpaperFlooring* location) const {
+    const auto* record = dynamic_cast<const DenAccessoryInfo*>(location->currentHotspotItemInfo.get());
+    if (!record) return "none";
+    return (record->def ? record->def->defID : "?") + " " + std::to_string(record->invId) + " " + record->color1DefID();
+  }
+  HotSpotManager* hotSpots_ = nullptr;
+  std::vector<HotSpotLocationWallpaperFlooring*> locations_;
+};
+
+TEST_F(DenHotSpotSurfacesTest, ARecycledSurfaceItemGivesItsLocationsTheirDefaultThreeFramesLater) {
+  Store(locations_[0], 55);
+  Store(locations_[1], 56);
+  Store(locations_[2], 55);
+  InFrame([this] { den_->OnDenItemsRecycled({12, 55}); });
+  t_.Frames(2);
+  EXPECT_EQ(Shown(locations_[0]), "6100 55 ") << "not sooner";
+  EXPECT_EQ(DenManager::GetWallpaperOrFlooringMetaData(*locations_[0]).id, 55);
+  t_.Frames(1);
+  EXPECT_EQ(Shown(locations_[0]), "6001 0 c1") << "the default wallpaper in its first colour";
+  EXPECT_EQ(Shown(locations_[1]), "6100 56 ") << "an item not recycled stays";
+  EXPECT_EQ(Shown(locations_[2]), "6002 0 ") << "the default flooring";
+  EXPECT_EQ(DenManager::GetWallpaperOrFlooringMetaData(*locations_[0]).id, -1) << "the stored key cleared";
+  EXPECT_EQ(DenManager::GetWallpaperOrFlooringMetaData(*locations_[2]).id, -1);
+  EXPECT_EQ(DenManager::GetWallpaperOrFlooringMetaData(*locations_[1]).id, 56);
+}
+
+TEST_F(DenHotSpotSurfacesTest, ASoldDenItemRevertsItsLocationsAndOtherSalesChangeNothing) {
+  Store(locations_[0], 55);
+  Store(locations_[1], 56);
+  auto sold = [](int32_t invId, std::shared_ptr<BaseDef> def) {
+    auto record = std::make_shared<PurchasedItemInfo>();
+    record->invId = invId;
+    record->def = std::move(def);
+    return DenStoreItemEntry(record, InventoryType::DenAccessory, CurrencyType::Gems, 10);
+  };
+  InFrame([&] { den_->OnDenItemSold(sold(55, std::make_shared<AvatarAccessoryDef>())); });
+  t_.Frames(4);
+  EXPECT_EQ(Shown(locations_[0]), "6100 55 ") << "not a den item";
+  InFrame([&] { den_->OnDenItemSold(sold(56, std::make_shared<DenAccessoryDef>())); });
+  t_.Frames(2);
+  EXPECT_EQ(Shown(locations_[1]), "6100 56 ") << "not sooner";
+  t_.Frames(1);
+  EXPECT_EQ(Shown(locations_[1]), "6001 0 c1");
+  EXPECT_EQ(Shown(locations_[0]), "6100 55 ");
+  hotSpots_->DeinitInternal();
+  Engine::Object::DestroyImmediate(hotSpots_->gameObject());
+  hotSpots_ = nullptr;
+  InFrame([&] {
+    den_->OnDenItemsRecycled({55});
+    den_->OnDenItemSold(sold(55, std::make_shared<DenAccessoryDef>()));
+  });
+  t_.Frames(4);
+  EXPECT_EQ(Shown(locations_[0]), "6100 55 ") << "no hot-spot manager";
+}
+
+TEST_F(DenHotSpotSurfacesTest, ADefaultMissingFromTheChartLogsAndClearsOnlyTheKey) {
+  hotSpots_->defaultFlooringDefID = "424242";
+  Store(locations_[2], 55);
+  InFrame([this] { den_->OnDenItemsRecycled({55}); });
+  t_.Frames(3);
+  EXPECT_EQ(t_.log().Count("No default den item def 424242 for hotspotFlooring0"), 1u) << t_.log().Dump();
+  EXPECT_EQ(DenManager::GetWallpaperOrFlooringMetaData(*locations_[2]).id, -1);
+  EXPECT_EQ(Shown(locations_[2]), "6100 55 ") << "the location keeps what it shows";
+}
+
 // The player "kid" with a room manager; the den shown comes from the room manager's den owner.
 class DenShownTest : public ::testing::Test {
  protected:
@@ -313,6 +491,112 @@ TEST_F(DenShownTest, APortalTakesTheAvatarToItsOwnersDenAndOneWithoutAnOwnerIdDo
   den->UsePortal(&portal);
   EXPECT_EQ(RoomManager::DenLoads(), std::vector<std::string>{"bea 0"});
   den->DeinitInternal();
+}
+
+
+// The hideout chest and gem tree of a den level, out of real data bundles: the chest "2148" is
+// the shelf's data (model "Shelf"), the gem tree "19959" the poster's (no model).
+class DenHideoutTest : public bundletest::BundleSession {
+ protected:
+  void SetUp() override {
+    BundleSession::SetUp();
+    if (HasFatalFailure()) return;
+    StartObjectCache();
+    const std::string shelf = "assets/bundledassets/denaccessories/shelf/data/";
+    bundletest::WriteBytes(*Def("android_denaccessories_shelf_data")->BundleCacheFilePath(),
+                           bundletest::EncodeBundle({{7, shelf + "data.asset", R"({"type":"DenAccessoryDataObject"})",
+                                                      R"({"asset":{"asset":")" + shelf + R"(shelf.prefab"}})"},
+                                                     {1, shelf + "shelf.prefab", "", R"({"name":"Shelf"})"}}));
+    const std::string poster = "assets/bundledassets/denaccessories/poster/data/";
+    bundletest::WriteBytes(*Def("android_denaccessories_poster_data")->BundleCacheFilePath(),
+                           bundletest::EncodeBundle({{7, poster + "data.asset", R"({"type":"DenAccessoryDataObject"})", "{}"}}));
+    auto* chart = DenAccessoryChartData::instance();
+    if (!chart) {
+      chart = GameObject::Create("DenItems")->AddComponent<DenAccessoryChartData>();
+      chart->SetInstance();
+    }
+    for (auto [id, name, bundle] : {std::tuple{"2148", "Hideout_Chest", "Shelf"}, {"19959", "Hideout_GemTree", "poster"}}) {
+      auto def = std::make_shared<DenAccessoryDef>();
+      def->defID = id;
+      def->defName = name;
+      def->bundleID = bundle;
+      chart->CacheDef(def);
+    }
+    for (CoreAudioSource*& sound : sounds_) sound = GameObject::Create("Sound")->AddComponent<CoreAudioSource>();
+  }
+  void TearDown() override {
+    if (den_) den_->DeinitInternal();
+    BundleSession::TearDown();
+  }
+  // A den manager started with these hideout settings (the sounds in the record's order).
+  void Start(DenManager::HideoutInfo info) {
+    info.sfxGemTreeAlreadyRedeemed = sounds_[0];
+    info.sfxGemTreeNotRedeemed = sounds_[1];
+    info.sfxChestAlreadyRedeemed = sounds_[2];
+    info.sfxChestNotRedeemed = sounds_[3];
+    den_ = GameObject::Create("DenManager")->AddComponent<DenManager>();
+    den_->hideoutInfo = std::move(info);
+    den_->InitInternal();
+    den_->MStart();
+  }
+  static Engine::Transform* Point(const char* name) { return GameObject::Create(name)->transform(); }
+  DenManager* den_ = nullptr;
+  std::array<CoreAudioSource*, 4> sounds_{};
+};
+
+TEST_F(DenHideoutTest, TheChestAndGemTreeStandUnderTheirSpawnPointsWithTheirSounds) {
+  DenManager::HideoutInfo info;
+  EXPECT_EQ(info.chestDefID, "2148");
+  EXPECT_EQ(info.gemTreeDefID, "19959");
+  Engine::Transform* chestPoint = Point("ChestSpawn");
+  Engine::Transform* treePoint = Point("GemTreeSpawn");
+  info.chestSpawnPoint = chestPoint;
+  info.gemTreeSpawnPoint = treePoint;
+  Start(info);
+  ASSERT_TRUE(Frames([&] { return chestPoint->childCount() > 0 && treePoint->childCount() > 0; })) << t_->log().Dump();
+  ASSERT_EQ(chestPoint->childCount(), 1);
+  auto* chest = chestPoint->GetChild(0)->gameObject()->GetComponent<HideoutChest>();
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest->defID, "2148");
+  EXPECT_EQ(chest->sfxAlreadyRedeemed.get(), sounds_[2]);
+  EXPECT_EQ(chest->sfxNotRedeemed.get(), sounds_[3]);
+  ASSERT_NE(chest->data.get(), nullptr);
+  ASSERT_EQ(chest->transform()->childCount(), 1);
+  EXPECT_EQ(chest->transform()->GetChild(0)->gameObject()->name(), "Shelf") << "the data object's model";
+  EXPECT_EQ(chest->transform()->position(), chestPoint->position());
+  ASSERT_EQ(treePoint->childCount(), 1);
+  auto* tree = treePoint->GetChild(0)->gameObject()->GetComponent<HideoutGemTree>();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->defID, "19959");
+  EXPECT_EQ(tree->sfxAlreadyRedeemed.get(), sounds_[0]);
+  EXPECT_EQ(tree->sfxNotRedeemed.get(), sounds_[1]);
+  EXPECT_EQ(tree->gameObject()->GetComponent<HideoutChest>(), nullptr);
+}
+
+TEST_F(DenHideoutTest, NothingIsSpawnedWithoutASpawnPointOrWithAnInvalidDefId) {
+  Engine::Transform* chestPoint = Point("ChestSpawn");
+  Engine::Transform* treePoint = Point("GemTreeSpawn");
+  DenManager::HideoutInfo info;
+  info.chestDefID = "-1";
+  info.chestSpawnPoint = chestPoint;
+  info.gemTreeDefID = "";
+  info.gemTreeSpawnPoint = treePoint;
+  Start(info);
+  den_->DeinitInternal();
+  den_ = nullptr;
+  DenManager::HideoutInfo missing;
+  missing.chestDefID = "424242";
+  missing.chestSpawnPoint = chestPoint;
+  Start(missing);
+  EXPECT_EQ(Logged("HideoutChest: no den item def 424242"), 1u);
+  den_->DeinitInternal();
+  den_ = nullptr;
+  DenManager::HideoutInfo unset;  // the den's scene sets no points
+  Start(unset);
+  t_->Frames(60);
+  EXPECT_EQ(chestPoint->childCount(), 0);
+  EXPECT_EQ(treePoint->childCount(), 0);
+  EXPECT_TRUE(Engine::FindObjectsOfType<HideoutItem>(true).empty());
 }
 
 }  // namespace
