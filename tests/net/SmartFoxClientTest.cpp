@@ -353,6 +353,8 @@ class SfsTunnelServer {
     });
     http_.Start();
   }
+  // The server's threads may still be answering a poll: stop them before the records go.
+  ~SfsTunnelServer() { http_.Stop(); }
   int port() const { return http_.port(); }
   void AnswerPoll(std::string answer) {
     std::lock_guard<std::mutex> lock(mutex_);
