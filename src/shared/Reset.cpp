@@ -1,8 +1,6 @@
 #include "shared/Reset.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +38,7 @@
 #include "net/connection/NetworkManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/input/KeyboardManager.h"
+#include "util/AddressSet.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
@@ -59,31 +58,6 @@ bool SparedByName(const Engine::Object& o, const std::string* resetName) {
 }
 
 bool Live(const Engine::Object* o) { return o && !o->IsDestroyPending(); }
-
-// The objects listed so far, in an open-addressing table of their addresses sized for the list
-// (no allocation per object).
-class ListedObjects {
- public:
-  explicit ListedObjects(size_t count)
-      : slots_(std::bit_ceil(std::max<size_t>(2 * count, 16)), nullptr),
-        shift_(64 - std::countr_zero(slots_.size())) {}
-  // False when `o` was listed before.
-  bool Add(const Engine::Object* o) {
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(o) * 0x9E3779B97F4A7C15ull) >> shift_);;
-         i = (i + 1) & mask) {
-      if (slots_[i] == o) return false;
-      if (!slots_[i]) {
-        slots_[i] = o;
-        return true;
-      }
-    }
-  }
-
- private:
-  std::vector<const Engine::Object*> slots_;
-  int shift_;
-};
 
 }  // namespace
 
@@ -176,7 +150,8 @@ void CoreReset::DeleteMaterial(Engine::Material* material) {
 std::vector<Engine::Object*> CoreReset::GetDeleteList(const std::vector<Engine::Object*>& objects) {
   std::vector<Engine::Object*> list;
   list.reserve(objects.size());
-  ListedObjects listed(objects.size());  // first appearance keeps its place
+  AddressSet listed;  // first appearance keeps its place
+  listed.reserve(objects.size());
   const CoreReset* reset = CoreReset::instance();
   const std::string resetName = reset ? reset->_name() : std::string();  // asked once, not per object
   for (Engine::Object* o : objects) {
@@ -187,7 +162,7 @@ std::vector<Engine::Object*> CoreReset::GetDeleteList(const std::vector<Engine::
       for (auto it = materials.rbegin(); it != materials.rend(); ++it) DeleteMaterial(*it);
     }
     if (o->GetType().Is(Engine::Material::StaticType())) DeleteMaterial(static_cast<Engine::Material*>(o));
-    if (listed.Add(o)) list.push_back(o);
+    if (listed.insert(o)) list.push_back(o);
   }
   return list;
 }

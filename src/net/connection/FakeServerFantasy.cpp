@@ -4,7 +4,6 @@
 // upgrades (as the account's avatar list carries it, the upgrades in the record's upgrade field),
 // and dresses it in the player's items of those accessory defs ("ilc"). With "fakeServerFantasyFrom" (seconds of the program's clock) it
 // comes once that time has passed, in whatever room the player is; without it, after the first join.
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "data/defs/AvatarDef.h"
 #include "engine/BuildSettings.h"
 #include "model/AvatarInfo.h"
-#include "model/ClothingInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/FakeServerManager.h"
@@ -24,16 +22,6 @@
 namespace {
 
 constexpr size_t kUpgradesField = 4;  // of an avatar record: def id, inventory id, store id, metadata, upgrades
-
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  for (size_t start = 0;;) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
-}
 
 }  // namespace
 
@@ -50,7 +38,7 @@ double FakeServerManager::FantasyAnimalFromSeconds() {
 
 bool FakeServerManager::GiveFantasyAnimal() {
   const std::string setting = Engine::BuildSettings::GetString(FantasyAnimalSetting, "");
-  const std::vector<std::string> parts = SplitAt(setting, ':');
+  const std::vector<std::string> parts = SettingFields(setting);
   const auto me = UserInfo::Me::User();
   const auto animal = parts.size() == 4 ? AvatarChartData::GetDefWithDefID(parts[0], false) : nullptr;
   const auto record = animal ? AvatarInfo::CreateDefault(animal) : nullptr;
@@ -87,15 +75,12 @@ bool FakeServerManager::GiveFantasyAnimal() {
 
   std::vector<std::string> worn;
   for (const std::string& defId : SettingDefIds(parts[3])) {
-    const auto& owned = me->avatarAccessories();
-    const auto item = std::find_if(owned.begin(), owned.end(), [&defId](const std::shared_ptr<ClothingInfo>& i) {
-      return i && i->def && i->def->defID == defId;
-    });
-    if (item == owned.end()) {
+    std::string itemInvId = OwnedAccessoryInvId(defId);
+    if (itemInvId.empty()) {
       Dbg::LogError("Fake server: the fantasy animal wears accessory " + defId + ", which the player was not given");
       continue;
     }
-    worn.push_back(Invariant::ToString((*item)->invId));
+    worn.push_back(std::move(itemInvId));
   }
   if (!worn.empty()) {
     std::vector<std::string> change = {"ilc", "1", Invariant::ToString(invId), UserInfo::Me::UserName(),

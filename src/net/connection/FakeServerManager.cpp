@@ -180,6 +180,26 @@ std::vector<std::string> FakeServerManager::SettingDefIds(const std::string& joi
   return ids;
 }
 
+std::vector<std::string> FakeServerManager::SettingFields(const std::string& setting) {
+  std::vector<std::string> parts;
+  for (size_t start = 0;;) {
+    const size_t colon = setting.find(':', start);
+    parts.push_back(setting.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+    if (colon == std::string::npos) return parts;
+    start = colon + 1;
+  }
+}
+
+std::string FakeServerManager::OwnedAccessoryInvId(const std::string& defId) {
+  const auto me = UserInfo::Me::User();
+  if (!me) return {};
+  const auto& owned = me->avatarAccessories();
+  const auto item = std::find_if(owned.begin(), owned.end(), [&defId](const std::shared_ptr<ClothingInfo>& i) {
+    return i && i->def && i->def->defID == defId;
+  });
+  return item == owned.end() ? std::string() : Invariant::ToString((*item)->invId);
+}
+
 bool FakeServerManager::OnProduction() const {
   const NetworkManager* network = NetworkManager::instance();
   return network && network->IsProd();
@@ -239,13 +259,7 @@ bool FakeServerManager::AnnounceVisitor() {
   constexpr float kVisitorOffsetX = 3;
   const std::string setting = Engine::BuildSettings::GetString(VisitorSetting, "");
   if (setting.empty()) return false;
-  std::vector<std::string> parts;
-  for (size_t start = 0;;) {
-    const size_t colon = setting.find(':', start);
-    parts.push_back(setting.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
-    if (colon == std::string::npos) break;
-    start = colon + 1;
-  }
+  std::vector<std::string> parts = SettingFields(setting);
   parts.resize(3);
   const auto record = AvatarInfo::CreateDefault(parts[0]);
   if (!record) {
@@ -973,15 +987,12 @@ void FakeServerManager::WearOutfit() {
   if (outfit.empty() || !self || !me) return;
   std::vector<std::string> ids;
   for (const std::string& defId : SettingDefIds(outfit)) {
-    const auto& owned = me->avatarAccessories();
-    const auto item = std::find_if(owned.begin(), owned.end(), [&defId](const std::shared_ptr<ClothingInfo>& i) {
-      return i && i->def && i->def->defID == defId;
-    });
-    if (item == owned.end()) {
+    std::string invId = OwnedAccessoryInvId(defId);
+    if (invId.empty()) {
       Dbg::LogError("Fake server: the outfit names accessory " + defId + ", which the player was not given");
       continue;
     }
-    ids.push_back(Id((*item)->invId));
+    ids.push_back(std::move(invId));
   }
   if (ids.empty()) return;
   std::vector<std::string> params = {Id(static_cast<int32_t>(ids.size())), "0"};

@@ -455,6 +455,10 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   std::vector<DenPetEntry> denPets_;
   int32_t activeDenRoomInvId_ = 0;
   static std::vector<std::string> SettingDefIds(const std::string& joined);
+  // A setting's fields between ':' in order, empty ones kept.
+  static std::vector<std::string> SettingFields(const std::string& setting);
+  // The inventory id of the player's first accessory of the def, as text; empty when there is none.
+  static std::string OwnedAccessoryInvId(const std::string& defId);
   void JoinMiniGame(const std::string& miniGameDefId);
   // "mm": the def id, the sub-command, then its parameters (the signature last).
   void MiniGameMessage(const std::vector<std::string>& params);

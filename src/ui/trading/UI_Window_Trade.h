@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include "ui/trading/RecordIdentitySet.h"
+#include "util/AddressSet.h"
 #include <vector>
 
 #include "engine/MemberTable.h"
@@ -179,7 +179,7 @@ class UI_Window_Trade : public KVRTWindow {
   // out (sold or moved into a list), which a rebuild does not bring back.
   struct TabList {
     Records records;
-    RecordIdentitySet held, removed;
+    AddressSet held, removed;
   };
   TabList _tabs[7];
   bool _refreshPageSystem = false;

@@ -1,12 +1,13 @@
 #pragma once
-// A set of records by identity (their addresses), for the trade window's tabs: one flat table with
-// linear probing, so that a tab build asks "already held?" of thousands of records without a node
-// allocation or a pointer chase per record. Erasing shifts the following entries back (no markers).
+// A set of objects by identity (their addresses): one flat table with linear probing, so that a
+// walk asks "seen already?" of thousands of objects without a node allocation or a pointer chase
+// per object (the trade window's tabs, the reset's delete list). Erasing shifts the following
+// entries back (no markers).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-class RecordIdentitySet {
+class AddressSet {
  public:
   bool empty() const { return count_ == 0; }
   size_t size() const { return count_; }

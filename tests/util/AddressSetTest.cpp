@@ -1,4 +1,4 @@
-#include "ui/trading/RecordIdentitySet.h"
+#include "util/AddressSet.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@ namespace {
 
 // Insertions and erasures in an order that makes long probe runs and wraps around the table end,
 // checked against an ordered set after every step.
-TEST(RecordIdentitySetTest, FollowsAnOrderedSetThroughGrowthAndErasure) {
+TEST(AddressSetTest, FollowsAnOrderedSetThroughGrowthAndErasure) {
   std::vector<int> records(2000);
-  RecordIdentitySet set;
+  AddressSet set;
   std::set<const void*> expected;
   auto check = [&] {
     ASSERT_EQ(set.size(), expected.size());
